@@ -1,0 +1,44 @@
+#include "platform/Dialogs.h"
+
+#include <wx/colordlg.h>
+#include <wx/filedlg.h>
+#include <wx/textdlg.h>
+
+namespace platform {
+
+namespace {
+DialogHandlers& Handlers()
+{
+    static DialogHandlers handlers;
+    return handlers;
+}
+} // namespace
+
+wxString AskFileName(const FileRequest& r)
+{
+    if (Handlers().fileName)
+        return Handlers().fileName(r);
+    return wxFileSelector(r.message, r.defaultDir, r.defaultFile, r.extension, r.wildcard,
+                          r.flags, r.parent);
+}
+
+wxString AskText(const TextRequest& r)
+{
+    if (Handlers().text)
+        return Handlers().text(r);
+    return wxGetTextFromUser(r.message, r.caption, r.defaultValue, r.parent);
+}
+
+wxColour AskColour(wxWindow* parent, const wxColour& initial)
+{
+    if (Handlers().colour)
+        return Handlers().colour(parent, initial);
+    return wxGetColourFromUser(parent, initial);
+}
+
+void SetDialogHandlers(DialogHandlers handlers)
+{
+    Handlers() = std::move(handlers);
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// The program's other modal dialogs, behind one seam that tests answer.
+#include <functional>
+#include <wx/colour.h>
+#include <wx/string.h>
+
+class wxWindow;
+
+namespace platform {
+
+struct FileRequest {
+    wxString message, defaultDir, defaultFile, extension, wildcard;
+    int flags;
+    wxWindow* parent;
+};
+// As wxFileSelector: the chosen path, or empty when cancelled.
+wxString AskFileName(const FileRequest& request);
+
+struct TextRequest {
+    wxString message, caption, defaultValue;
+    wxWindow* parent;
+};
+// As wxGetTextFromUser: the typed text, or empty when cancelled.
+wxString AskText(const TextRequest& request);
+
+// As wxGetColourFromUser: the chosen colour, or an invalid colour when cancelled.
+wxColour AskColour(wxWindow* parent, const wxColour& initial);
+
+struct DialogHandlers {
+    std::function<wxString(const FileRequest&)> fileName;
+    std::function<wxString(const TextRequest&)> text;
+    std::function<wxColour(wxWindow*, const wxColour&)> colour;
+};
+// Tests replace the real dialogs; empty members use the real ones.
+void SetDialogHandlers(DialogHandlers handlers);
+
+} // namespace platform

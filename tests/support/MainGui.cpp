@@ -1,0 +1,65 @@
+// Test main for the programs that need a display: starts wx with the
+// program's application object, but does not run its start-up.
+#include <cstring>
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+
+#include "TestSupport.h"
+#include "app/MyApp.h"
+
+namespace {
+
+// A dialog the test did not replace would block the headless run: fail instead.
+class UnexpectedDialogHook : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle() << "\"";
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    ADD_FAILURE_AT(file.c_str().AsChar(), line)
+        << "wx assertion in " << func << ": " << cond << " " << msg;
+}
+
+bool OnlyListing(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (OnlyListing(argc, argv))
+        return RUN_ALL_TESTS();
+
+    InstallTestWorkingDirectories();
+    EnterFreshTemporaryDirectory(); // the application object empties its log here
+    wxApp::SetInitializerFunction(wxCreateApp);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "cannot start wx (no display?)\n");
+        return 1;
+    }
+    wxLog::SetActiveTarget(new wxLogStderr);
+    wxSetAssertHandler(FailOnAssert);
+    UnexpectedDialogHook hook;
+    hook.Register();
+
+    int result = RUN_ALL_TESTS();
+    std::fflush(nullptr);
+    std::_Exit(result); // skip wx teardown of windows the tests left behind
+}
