@@ -3,6 +3,8 @@
 
 class MyFrame;
 class wxDocManager;
+class wxFrame;
+class EditorToolPalette;
 
 class MyApp : public wxApp {
 public:
@@ -10,6 +12,7 @@ public:
     bool OnInit() override;
     int OnExit() override;
 
+    EditorToolPalette* CreatePalette(wxFrame* parent);
     bool NewDocument();
     bool LoadImages();
     void DeleteBitmaps();

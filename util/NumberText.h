@@ -6,7 +6,7 @@ std::string IntToStr(int value);
 std::string DoubleToStr(double value);
 
 // Formats into a caller's buffer of `size` characters (the module's fmtBuffer);
-// a double too long for the buffer is cut to fit, never written past it.
+// always with a decimal point; a double too long for the buffer is cut to fit.
 void FormatInt(char* buffer, std::size_t size, int value);
 void FormatDouble(char* buffer, std::size_t size, double value);
 

@@ -1,6 +1,6 @@
 // Test main for the programs that need a display: starts wx with the
 // program's application object, but does not run its start-up.
-#include <cstring>
+#include <cstdio>
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -31,20 +31,12 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
         << "wx assertion in " << func << ": " << cond << " " << msg;
 }
 
-bool OnlyListing(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
-            return true;
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    if (OnlyListing(argc, argv))
+    if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
     InstallTestWorkingDirectories();

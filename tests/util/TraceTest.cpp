@@ -1,9 +1,55 @@
+#include <sys/stat.h>
+
 #include "TestSupport.h"
 #include "util/Trace.h"
 
-TEST(Trace, AppendsWithoutSeparators)
+TEST(Trace, ConcatenatesTracesExactlyAsGiven)
 {
     AppendTrace("one");
     AppendTrace(std::string("two"));
-    EXPECT_EQ(ReadFileBytes("fout.txt"), "onetwo");
+    AppendTrace("\nthree\n");
+    AppendTrace("");
+    EXPECT_EQ(ReadFileBytes("fout.txt"), "onetwo\nthree\n");
+}
+
+TEST(Trace, EmptyTraceCreatesMissingLog)
+{
+    ASSERT_FALSE(FileExists("fout.txt"));
+    AppendTrace("");
+    EXPECT_TRUE(FileExists("fout.txt"));
+    EXPECT_EQ(ReadFileBytes("fout.txt"), "");
+}
+
+TEST(Trace, ClearEmptiesOrCreatesTheLog)
+{
+    ClearTrace();
+    EXPECT_TRUE(FileExists("fout.txt"));
+    EXPECT_EQ(ReadFileBytes("fout.txt"), "");
+
+    AppendTrace("content");
+    ClearTrace();
+    EXPECT_EQ(ReadFileBytes("fout.txt"), "");
+    AppendTrace("after");
+    EXPECT_EQ(ReadFileBytes("fout.txt"), "after");
+}
+
+// A log that cannot be opened (here: a directory in its place) shows the
+// error box captioned with the log's name and ends the process with code 1.
+TEST(Trace, UnopenableLogEndsTheProcess)
+{
+    ASSERT_EQ(mkdir("fout.txt", 0755), 0);
+    for (auto action : {+[] { AppendTrace("x"); }, +[] { ClearTrace(); }}) {
+        MessageBoxRecorder boxes;
+        ExitTrap exitTrap;
+        try {
+            action();
+            ADD_FAILURE() << "the process was not ended";
+        } catch (const ProcessExitCalled& exit) {
+            EXPECT_EQ(exit.code, 1);
+        }
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].caption, "fout.txt");
+        EXPECT_TRUE(boxes.Boxes()[0].style & wxICON_ERROR);
+        EXPECT_TRUE(boxes.Boxes()[0].style & wxOK);
+    }
 }

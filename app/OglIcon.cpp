@@ -1,0 +1,8 @@
+#include "app/OglIcon.h"
+
+#include "app/OglIcon.xpm"
+
+wxIcon OglIcon()
+{
+    return wxIcon(ogl_xpm);
+}

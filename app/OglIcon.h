@@ -1,0 +1,5 @@
+#pragma once
+#include <wx/icon.h>
+
+// The frame's icon "ogl".
+wxIcon OglIcon();

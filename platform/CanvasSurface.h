@@ -1,0 +1,138 @@
+#pragma once
+// The canvas drawing surface: every window that the program draws on outside
+// paint events (the shape canvas) keeps a back buffer of its client area.
+//
+// - CanvasDC stands for a client device context of the window: it draws into
+//   the buffer, aliased and pixel-exact, and is prepared like a wxClientDC
+//   (call window->PrepareDC(dc) for the scroll position). What it drew is
+//   shown on screen when it is destroyed, and whenever PresentCanvases() or
+//   CanvasSurface::Present() runs (long loops without the event loop call it).
+// - CanvasPaintDC is the same inside a paint handler: it draws into the buffer
+//   (clipped to the update region) and shows the buffer when it is destroyed.
+// - Pixel reads (dc.GetPixel, or the faster ReadPixel below) come from the
+//   buffer. wxINVERT is not supported by the drawing back end, so inversion is
+//   done on the buffer's pixels: CanvasDC::DrawLine/DrawLines/DrawRectangle/
+//   DrawPoint invert while the logical function is wxINVERT, and InvertLine
+//   does the same for any wxDC& that draws on a canvas.
+//
+// Use, in program code:
+//   platform::CanvasDC dc(canvas); canvas->PrepareDC(dc);      // client DC
+//   platform::CanvasPaintDC dc(this); PrepareDC(dc);           // in OnPaint
+//   wxColour c = platform::ReadPixel(dc, x, y);                // logical x, y
+//   dc.SetLogicalFunction(wxINVERT); dc.DrawLine(x1, y1, x2, y2);  // on a CanvasDC
+//   platform::InvertLine(dc, x1, y1, x2, y2);                  // on a wxDC&
+// Scanning many pixels: take platform::SurfaceOf(dc) once and call its
+// GetPixel with device coordinates (dc.LogicalToDeviceX/Y).
+// A loop that draws without returning to the event loop calls
+// platform::PresentCanvases() (or dc.Present()) to show its progress.
+#include <wx/colour.h>
+#include <wx/dcmemory.h>
+#include <wx/dcclient.h>
+#include <wx/gdicmn.h>
+#include <memory>
+
+class wxWindow;
+
+namespace platform {
+
+class CanvasSurface {
+public:
+    // The surface of a window, made on first use; it lives until the window
+    // is destroyed (or Release is called).
+    static CanvasSurface& Of(wxWindow* window);
+    static CanvasSurface* Find(const wxWindow* window);
+    static void Release(wxWindow* window);
+
+    wxWindow* GetWindow() const { return m_window; }
+    // The buffer follows the window's client size (checked on every DC made).
+    wxSize GetSize() const;
+    void FitToWindow();
+
+    // Pixels in device (client) coordinates of the buffer. Outside the buffer:
+    // false / an invalid colour.
+    bool GetPixel(int x, int y, unsigned char& r, unsigned char& g, unsigned char& b) const;
+    wxColour GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, const wxColour& colour);
+    void InvertPixel(int x, int y);
+    // Inverts every pixel of the aliased line from (x1, y1) up to, not
+    // including, (x2, y2), each pixel once; dotted: two pixels on, two off.
+    void InvertLine(int x1, int y1, int x2, int y2, bool dotted = false);
+    // Fills the whole buffer with one colour.
+    void Clear(const wxColour& colour);
+
+    // Screen: marks a device rectangle as changed / shows the changed part now.
+    void MarkDirty(const wxRect& rect);
+    void MarkAllDirty();
+    void Present();
+
+    // The buffer bitmap (shared data; do not select it into another DC with
+    // SelectObject, which would unshare it).
+    const wxBitmap& GetBitmap() const { return m_bitmap; }
+
+    ~CanvasSurface();
+    struct Impl;
+private:
+    explicit CanvasSurface(wxWindow* window);
+    wxWindow* m_window;
+    wxBitmap m_bitmap;
+    wxRect m_dirty;
+    friend class CanvasDC;
+};
+
+// Shows what any canvas surface drew since it was last shown.
+void PresentCanvases();
+
+class CanvasDC : public wxMemoryDC {
+public:
+    explicit CanvasDC(wxWindow* window);
+    ~CanvasDC() override;
+
+    CanvasSurface& GetSurface() const { return *m_surface; }
+
+    // These hide wxDC's: wxINVERT is done on the buffer, and the aliased mode
+    // is kept whatever logical function is set.
+    void SetLogicalFunction(wxRasterOperationMode function);
+    wxRasterOperationMode GetLogicalFunction() const { return m_function; }
+    void DrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2);
+    void DrawLine(const wxPoint& p1, const wxPoint& p2) { DrawLine(p1.x, p1.y, p2.x, p2.y); }
+    void DrawLines(int n, const wxPoint points[], wxCoord xoffset = 0, wxCoord yoffset = 0);
+    void DrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height);
+    void DrawRectangle(const wxRect& rect) { DrawRectangle(rect.x, rect.y, rect.width, rect.height); }
+    void DrawPoint(wxCoord x, wxCoord y);
+    void DrawPoint(const wxPoint& p) { DrawPoint(p.x, p.y); }
+
+    // Marks the whole buffer as changed (drawing through the wxDC base is not
+    // tracked piecewise; the destructor shows the buffer anyway).
+    void Present();
+
+protected:
+    CanvasDC(wxWindow* window, bool paint);
+    CanvasSurface* m_surface;
+    wxRasterOperationMode m_function = wxCOPY;
+};
+
+// Only inside a paint event handler of the window.
+class CanvasPaintDC : public CanvasDC {
+public:
+    explicit CanvasPaintDC(wxWindow* window);
+    ~CanvasPaintDC() override;
+private:
+    std::unique_ptr<wxPaintDC> m_paintDC;
+    wxRegion m_update;
+};
+
+// The surface that dc draws on, or null when dc is no canvas DC.
+CanvasSurface* SurfaceOf(const wxDC& dc);
+
+// Fast pixel read at a logical position of dc: from the buffer when dc is a
+// canvas DC, else through dc.GetPixel. Invalid colour outside the buffer.
+wxColour ReadPixel(const wxDC& dc, wxCoord x, wxCoord y);
+bool ReadPixel(const wxDC& dc, wxCoord x, wxCoord y,
+               unsigned char& r, unsigned char& g, unsigned char& b);
+
+// Inverts the pixels of a line between two logical positions of dc, dotted
+// when dc's pen is dotted (wxDOT). On a non-canvas DC it draws the line with
+// wxINVERT through the DC.
+void InvertLine(wxDC& dc, wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2);
+
+} // namespace platform

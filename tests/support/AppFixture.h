@@ -1,0 +1,13 @@
+#pragma once
+// Starts the whole program headless, as its start-up does.
+class MyFrame;
+
+// Runs the application object's start-up (frame, menus, canvas, palette,
+// first document) and returns the main frame.
+MyFrame* StartPlotira();
+
+// Lets pending window-system work (sizes, paints) happen.
+void SettleWindows();
+
+// Gives the main frame a client area of width by height and lays it out.
+void SetFrameClientSize(MyFrame* frame, int width, int height);

@@ -1,0 +1,64 @@
+#include <clocale>
+#include <cstdlib>
+#include <limits>
+
+#include "TestSupport.h"
+#include "util/NumberText.h"
+
+TEST(NumberText, IntegersAndDoubles)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case doubles[] = {
+        {0.0, "0.00000000000000"},
+        {1.5, "1.50000000000000"},
+        {-2.0, "-2.00000000000000"},
+        {0.1, "0.10000000000000"},
+        {1e20, "100000000000000000000.00000000000000"},
+        {-0.000000000000004, "-0.00000000000000"},
+        {2.0 / 3.0, "0.66666666666667"},
+    };
+    for (const Case& c : doubles)
+        EXPECT_EQ(DoubleToStr(c.value), c.text) << c.value;
+
+    EXPECT_EQ(IntToStr(-7), "-7");
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(std::numeric_limits<int>::min()), "-2147483648");
+}
+
+TEST(NumberText, ReturnedTextOutlivesLaterCalls)
+{
+    std::string first = DoubleToStr(1.25);
+    std::string second = DoubleToStr(3.0);
+    EXPECT_EQ(first, "1.25000000000000");
+    EXPECT_EQ(second, "3.00000000000000");
+}
+
+TEST(NumberText, HugeDoubleIsCutToTheBuffer)
+{
+    char buffer[fmtBufferSize];
+    FormatDouble(buffer, sizeof buffer, std::numeric_limits<double>::max());
+    EXPECT_EQ(std::string(buffer).size(), fmtBufferSize - 1);
+    EXPECT_EQ(buffer[0], '1');
+}
+
+// A locale with a decimal comma must not change the text (files and traces).
+TEST(NumberText, DecimalPointWhateverTheLocale)
+{
+    const std::string dir = "locales";
+    std::string command = "localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 >/dev/null 2>&1";
+    if (std::system(("mkdir -p " + dir + " && " + command).c_str()) != 0)
+        GTEST_SKIP() << "cannot build a German locale here";
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    setenv("LOCPATH", (std::string(cwd) + "/" + dir).c_str(), 1);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    EXPECT_STREQ(probe, "1,5"); // the locale really has a decimal comma
+
+    EXPECT_EQ(DoubleToStr(1.5), "1.50000000000000");
+    std::setlocale(LC_ALL, "C");
+}
