@@ -29,6 +29,9 @@ public:
     MyCanvas* m_canvas;
     EditorToolPalette* m_toolPalette;
 
+protected:
+    bool TryBefore(wxEvent& event) override;
+
 private:
     wxDECLARE_EVENT_TABLE();
 };

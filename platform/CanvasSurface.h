@@ -9,6 +9,8 @@
 //   CanvasSurface::Present() runs (long loops without the event loop call it).
 // - CanvasPaintDC is the same inside a paint handler: it draws into the buffer
 //   (clipped to the update region) and shows the buffer when it is destroyed.
+//   A paint handler called directly, outside a paint event, gets a CanvasDC's
+//   behaviour (whole buffer, shown at once).
 // - Pixel reads (dc.GetPixel, or the faster ReadPixel below) come from the
 //   buffer. wxINVERT is not supported by the drawing back end, so inversion is
 //   done on the buffer's pixels: CanvasDC::DrawLine/DrawLines/DrawRectangle/
@@ -59,6 +61,10 @@ public:
     void InvertLine(int x1, int y1, int x2, int y2, bool dotted = false);
     // Fills the whole buffer with one colour.
     void Clear(const wxColour& colour);
+    // Moves the buffer's pixels by (dx, dy), as scrolling the window moves
+    // what it shows; the uncovered strips keep their old pixels until
+    // repainted.
+    void Scroll(int dx, int dy);
 
     // Screen: marks a device rectangle as changed / shows the changed part now.
     void MarkDirty(const wxRect& rect);
@@ -70,12 +76,20 @@ public:
     const wxBitmap& GetBitmap() const { return m_bitmap; }
 
     ~CanvasSurface();
-    struct Impl;
+    // Takes the pixel memory of the bitmap again (done by every canvas DC
+    // made; needed only if the bitmap was used by other means).
+    void Access();
+
 private:
     explicit CanvasSurface(wxWindow* window);
+    unsigned int* Row(int y) const { return reinterpret_cast<unsigned int*>(m_data + y * m_stride); }
+    void Changed();
     wxWindow* m_window;
     wxBitmap m_bitmap;
     wxRect m_dirty;
+    void* m_cairoSurface = nullptr;
+    unsigned char* m_data = nullptr;
+    int m_stride = 0, m_width = 0, m_height = 0;
     friend class CanvasDC;
 };
 
@@ -108,6 +122,7 @@ public:
 protected:
     CanvasDC(wxWindow* window, bool paint);
     CanvasSurface* m_surface;
+    bool m_painting = false;
     wxRasterOperationMode m_function = wxCOPY;
 };
 
@@ -118,7 +133,6 @@ public:
     ~CanvasPaintDC() override;
 private:
     std::unique_ptr<wxPaintDC> m_paintDC;
-    wxRegion m_update;
 };
 
 // The surface that dc draws on, or null when dc is no canvas DC.

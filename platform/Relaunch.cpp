@@ -5,11 +5,26 @@
 
 namespace platform {
 
+namespace {
+std::function<bool()>& Handler()
+{
+    static std::function<bool()> handler;
+    return handler;
+}
+} // namespace
+
 bool StartOwnExecutable()
 {
+    if (Handler())
+        return Handler()();
     wxString path = wxStandardPaths::Get().GetExecutablePath();
     const wxChar* argv[] = {path.wc_str(), nullptr};
     return wxExecute(argv, wxEXEC_ASYNC) != 0;
+}
+
+void SetStartOwnExecutableHandler(std::function<bool()> handler)
+{
+    Handler() = std::move(handler);
 }
 
 } // namespace platform

@@ -1,0 +1,217 @@
+// Reading .dia files back into the document: the record reader replays every
+// record the way the user made it, and the record look-ups by id and number.
+#include "document/DiagramDocument.h"
+
+#include <sstream>
+#include <string>
+
+#include <wx/cmdproc.h>
+
+#include "app/MyApp.h"
+#include "app/MyFrame.h"
+#include "document/DiagramCommand.h"
+#include "document/DocumentText.h"
+#include "document/ObjectLookup.h"
+#include "document/ParallelLists.h"
+#include "platform/MessageBox.h"
+#include "ui/CanvasDispatchers.h"
+#include "ui/MyCanvas.h"
+#include "util/RecordFile.h"
+#include "util/StreamReaders.h"
+#include "util/Trace.h"
+
+namespace {
+
+const int maxRecords = 1000;
+const char* const lineStepCaption = "DiagramDocument::LoadObject(wxInputStream& stream)";
+
+// The values of a record after its id.
+struct RecordValues {
+    int type = 0;
+    int colour = 0;
+    double x = 0.0;
+    double y = 0.0;
+    int isLine = 0;
+    std::string labelWord;
+};
+
+// Reads the id of a record text; every record but the first starts with its ActionNo.
+int ReadRecordId(std::istream& in, bool first)
+{
+    if (!first)
+        ReadInt(in);
+    return ReadInt(in);
+}
+
+RecordValues ReadRecordValues(std::istream& in)
+{
+    RecordValues values;
+    values.type = ReadInt(in);
+    values.colour = ReadInt(in);
+    values.x = ReadDouble(in);
+    values.y = ReadDouble(in);
+    ReadInt(in); // fixed width
+    ReadInt(in); // fixed height
+    for (int i = 0; i < 3; ++i)
+        ReadDouble(in);
+    values.isLine = ReadInt(in); // the digits before the point of the centre-resize flag
+    for (int i = 0; i < 4; ++i)
+        ReadDouble(in);
+    values.labelWord = ReadWord(in);
+    return values;
+}
+
+void TraceRecordId(int id)
+{
+    AppendTrace("dbg_NoX = ");
+    AppendTrace(IntToWxStr(id).ToStdString());
+    AppendTrace("\n");
+}
+
+void ShowUnknownType()
+{
+    platform::ShowMessageBox("!isLine && !canvas->isShape(NoType)", "UNKNOWN TYPE");
+}
+
+void ShowNodeCount(wxDiagram& diagram)
+{
+    platform::ShowMessageBox(IntToWxStr(diagram.GetCount()), "wxShape* GetObjectID( int ID )");
+}
+
+// Label text from the file's bytes: UTF-8 when it is, else taken byte for byte.
+wxString LabelText(const std::string& word)
+{
+    wxString text = wxString::FromUTF8(word.data(), word.size());
+    if (text.empty())
+        text = wxString::From8BitData(word.data(), word.size());
+    return text;
+}
+
+} // namespace
+
+void DiagramDocument::LoadObject(const wxString& strFile)
+{
+    AppendTrace("DiagramDocument::LoadObject(wxString& strFile) \n");
+    // The shapes leave the diagram alive: the handler that asked for the
+    // reload and the commands of the history still use them.
+    m_diagram.RemoveAllShapes();
+    m_diagram.DeleteAllShapes();
+    vLineShape.clear();
+    vTypes.clear();
+    vColors.clear();
+    LoadObject(std::string(strFile.fn_str()));
+}
+
+bool DiagramDocument::LoadObject(const std::string& strFile)
+{
+    m_diagram.DeleteAllShapes();
+    vLineShape.clear();
+    vTypes.clear();
+    vColors.clear();
+
+    MyFrame* frame = GetMainFrame();
+    MyCanvas* canvas = frame ? frame->m_canvas : nullptr;
+    AppendTrace("LoadObject(wxString& strFile) \n");
+
+    for (int i = 0; i < maxRecords; ++i) {
+        const std::string instruction = GetInstruction(strFile, i);
+        if (instruction.empty())
+            break;
+        AppendTrace("\n");
+        AppendTrace("Instruction == ");
+        AppendTrace(instruction);
+        AppendTrace("\n");
+
+        std::istringstream in(instruction);
+        const int id = ReadRecordId(in, i == 0);
+        TraceRecordId(id);
+        const RecordValues record = ReadRecordValues(in);
+
+        code_color = record.colour;
+        if (canvas) {
+            canvas->PressPaletteTool(record.colour);
+            canvas->SetPaletteTool(record.type);
+        }
+
+        // Shape step.
+        if (isShape(record.type))
+            ClickCurrentTool(record.x, record.y);
+        if (wxShape* node = NthTopLevelShape(m_diagram, i))
+            node->SetId(id);
+
+        if (record.isLine == 0 && !isShape(record.type))
+            ShowUnknownType();
+
+        // Line step.
+        if (record.isLine > 0) {
+            AppendTrace("isLine ");
+            AppendTrace("\n");
+            const int fromId = TruncToInt(record.x);
+            const int toId = TruncToInt(record.y);
+            wxShape* from = GetObjectID(m_diagram, fromId);
+            wxShape* to = nullptr;
+            if (!from) {
+                ShowNodeCount(m_diagram);
+                platform::ShowMessageBox("isLine reCreate & FrTo object is == NULL", lineStepCaption);
+                platform::ShowMessageBox(DoubleToWxStr(record.x), IntToWxStr(id));
+            } else if (from->IsKindOf(CLASSINFO(wxLineShape))) {
+                platform::ShowMessageBox("isLine reCreate & FrTo is wxLineShape ERROR", lineStepCaption);
+            } else if (!(to = GetObjectID(m_diagram, toId))) {
+                ShowNodeCount(m_diagram);
+                platform::ShowMessageBox("isLine reCreate & FrTo otherShape is == NULL", lineStepCaption);
+            } else if (wxCommandProcessor* processor = GetCommandProcessor()) {
+                processor->Submit(new DiagramCommand("wxLineShape", DRAFTON_ADD_LINE, this,
+                                                     CLASSINFO(wxLineShape), 0.0, 0.0, false,
+                                                     nullptr, from, to),
+                                  true);
+                vLineShape.push_back(IntPoint{fromId, toId});
+                vTypes.push_back(10);
+                vColors.push_back(code_color);
+            }
+        }
+
+        // Label step: the first word goes to the shape as text, not to its handler.
+        if (!record.labelWord.empty()) {
+            if (wxShape* node = NthTopLevelShape(m_diagram, i))
+                node->AddText(LabelText(record.labelWord));
+        }
+    }
+    return true;
+}
+
+int DiagramDocument::ParseNoFromID(const std::string& strFile, int id)
+{
+    AppendTrace("ParseNoFromID(wxString == ");
+    AppendTrace(strFile);
+    AppendTrace("\n");
+    for (int i = 0; i < maxRecords; ++i) {
+        const std::string instruction = GetInstruction(strFile, i);
+        if (instruction.empty())
+            return -1;
+        std::istringstream in(instruction);
+        const int recordId = ReadRecordId(in, i == 0);
+        TraceRecordId(recordId);
+        if (recordId == id)
+            return i;
+        const RecordValues record = ReadRecordValues(in);
+        if (record.isLine == 0 && !isShape(record.type))
+            ShowUnknownType();
+    }
+    return -1;
+}
+
+int DiagramDocument::RewriteColor(const std::string& strFile, int No)
+{
+    platform::ShowMessageBox("RewriteColor", "DiagramDocument::RewriteColor");
+    AppendTrace("RewriteColor(wxString == ");
+    AppendTrace(strFile);
+    AppendTrace("\n");
+    const std::string instruction = GetInstruction(strFile, No);
+    if (instruction.empty())
+        return 0;
+    std::istringstream in(instruction);
+    TraceRecordId(ReadInt(in));
+    ReadInt(in);
+    platform::ShowMessageBox(IntToWxStr(No), "RewriteColor {No}");
+    return 1;
+}

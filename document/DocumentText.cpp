@@ -1,0 +1,15 @@
+#include "document/DocumentText.h"
+
+char fmtBuffer[fmtBufferSize];
+
+wxString IntToWxStr(int value)
+{
+    FormatInt(fmtBuffer, sizeof fmtBuffer, value);
+    return wxString(fmtBuffer);
+}
+
+wxString DoubleToWxStr(double value)
+{
+    FormatDouble(fmtBuffer, sizeof fmtBuffer, value);
+    return wxString(fmtBuffer);
+}

@@ -1,0 +1,3 @@
+#include "document/MyDiagram.h"
+
+MyDiagram::~MyDiagram() = default;

@@ -1,0 +1,148 @@
+// The canvas drawing surface: exact colours, pixel reads, inversion.
+#include "OglFixture.h"
+
+#include <set>
+
+using platform::CanvasDC;
+
+TEST_F(OglTest, LinesAndPointsLeaveExactlyThePenColour)
+{
+    const wxColour colour(12, 200, 77);
+    {
+        CanvasDC dc(canvas);
+        dc.SetPen(wxPen(colour, 1));
+        dc.DrawLine(10, 10, 110, 10);  // horizontal
+        dc.DrawLine(10, 20, 110, 77);  // slanted: no antialiasing
+        dc.DrawPoint(200, 200);
+    }
+    std::set<std::string> colours;
+    for (unsigned int p : Snapshot())
+        colours.insert(std::to_string(p));
+    // Only white and the pen colour anywhere in the buffer.
+    EXPECT_EQ(colours.size(), 2u);
+    for (int x = 10; x < 110; ++x)
+        EXPECT_EQ(Rgb(Pixel(x, 10)), "12,200,77") << x;
+    EXPECT_EQ(Rgb(Pixel(200, 200)), "12,200,77");
+    EXPECT_EQ(Rgb(Pixel(10, 11)), "255,255,255");
+}
+
+TEST_F(OglTest, BluePolygonIsExactlyBlueAndReadsBackAlike)
+{
+    CanvasDC dc(canvas);
+    dc.SetPen(*wxBLUE_PEN);
+    dc.SetBrush(*wxBLUE_BRUSH);
+    wxPoint points[] = {{50, 50}, {150, 60}, {120, 140}, {60, 120}};
+    dc.DrawPolygon(4, points);
+    for (wxPoint p : {wxPoint(100, 90), wxPoint(51, 51), wxPoint(119, 138)}) {
+        EXPECT_EQ(Rgb(platform::ReadPixel(dc, p.x, p.y)), "0,0,255") << p.x << "," << p.y;
+        wxColour viaDC;
+        ASSERT_TRUE(dc.GetPixel(p.x, p.y, &viaDC));
+        EXPECT_EQ(Rgb(viaDC), "0,0,255");
+    }
+    EXPECT_EQ(Rgb(platform::ReadPixel(dc, 20, 20)), "255,255,255");
+}
+
+TEST_F(OglTest, ReadsFollowTheScrollPosition)
+{
+    canvas->SetScrollbars(50, 50, 100, 20, 0, 0);
+    canvas->Scroll(1, 1); // 50 pixels each way
+    CanvasDC dc(canvas);
+    canvas->PrepareDC(dc);
+    dc.SetPen(*wxRED_PEN);
+    dc.DrawPoint(70, 80); // logical: device (20, 30)
+    EXPECT_EQ(Rgb(dc.GetSurface().GetPixel(20, 30)), "255,0,0");
+    EXPECT_EQ(Rgb(platform::ReadPixel(dc, 70, 80)), "255,0,0");
+    EXPECT_FALSE(platform::ReadPixel(dc, -100, -100).IsOk());
+}
+
+TEST_F(OglTest, InvertedDottedLineTwiceLeavesNoTrace)
+{
+    {
+        CanvasDC dc(canvas);
+        dc.SetBrush(*wxBLACK_BRUSH);
+        dc.DrawRectangle(100, 0, 200, 300); // a dark half
+    }
+    const std::vector<unsigned int> before = Snapshot();
+    {
+        CanvasDC dc(canvas);
+        dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
+        dc.SetLogicalFunction(wxINVERT);
+        dc.DrawLine(20, 150, 280, 150);
+    }
+    // Light over the dark area, dark over the light one.
+    EXPECT_EQ(Rgb(Pixel(20, 150)), "0,0,0");
+    EXPECT_EQ(Rgb(Pixel(200, 150)), "255,255,255");
+    EXPECT_NE(Snapshot(), before);
+    {
+        CanvasDC dc(canvas);
+        dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
+        dc.SetLogicalFunction(wxINVERT);
+        dc.DrawLine(20, 150, 280, 150);
+        dc.SetLogicalFunction(wxCOPY);
+    }
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(OglTest, InvertLineOnAPlainDCReferenceAlsoInverts)
+{
+    const std::vector<unsigned int> before = Snapshot();
+    CanvasDC canvasDC(canvas);
+    wxDC& dc = canvasDC;
+    platform::InvertLine(dc, 5, 5, 60, 40);
+    EXPECT_EQ(Rgb(Pixel(5, 5)), "0,0,0");
+    platform::InvertLine(dc, 5, 5, 60, 40);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(OglTest, AliasingSurvivesLogicalFunctionChanges)
+{
+    {
+        CanvasDC dc(canvas);
+        dc.SetLogicalFunction(wxINVERT);
+        dc.SetLogicalFunction(wxCOPY);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawLine(0, 0, 100, 37);
+    }
+    for (unsigned int p : Snapshot())
+        ASSERT_TRUE(p == 0xFFFFFF || p == 0) << std::hex << p;
+}
+
+TEST_F(OglTest, BufferFollowsTheClientSizeAndKeepsItsPixels)
+{
+    {
+        CanvasDC dc(canvas);
+        dc.SetPen(*wxRED_PEN);
+        dc.DrawPoint(5, 5);
+    }
+    canvas->SetSize(0, 0, 300, 200);
+    CanvasDC dc(canvas);
+    EXPECT_EQ(dc.GetSurface().GetSize(), canvas->GetClientSize());
+    EXPECT_EQ(Rgb(dc.GetSurface().GetPixel(5, 5)), "255,0,0");
+}
+
+TEST_F(OglTest, ScrollingMovesTheBufferWithTheWindow)
+{
+    canvas->SetScrollbars(50, 50, 100, 20, 0, 0);
+    {
+        CanvasDC dc(canvas);
+        canvas->PrepareDC(dc);
+        dc.SetPen(*wxRED_PEN);
+        dc.DrawPoint(70, 80);
+    }
+    canvas->Scroll(1, 1);
+    CanvasDC dc(canvas);
+    canvas->PrepareDC(dc);
+    EXPECT_EQ(Rgb(platform::ReadPixel(dc, 70, 80)), "255,0,0");
+    EXPECT_EQ(Rgb(dc.GetSurface().GetPixel(20, 30)), "255,0,0");
+}
+
+TEST_F(OglTest, PaintDCOutsideAPaintEventDrawsIntoTheBuffer)
+{
+    {
+        platform::CanvasPaintDC dc(canvas);
+        canvas->PrepareDC(dc);
+        dc.SetBrush(*wxGREEN_BRUSH);
+        dc.DrawRectangle(10, 10, 20, 20);
+    }
+    EXPECT_EQ(Rgb(Pixel(15, 15)), Rgb(*wxGREEN));
+}

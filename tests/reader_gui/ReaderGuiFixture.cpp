@@ -1,0 +1,94 @@
+#include "ReaderGuiFixture.h"
+
+#include <wx/cmdproc.h>
+
+#include "AppFixture.h"
+#include "app/MyApp.h"
+#include "app/MyFrame.h"
+#include "document/DiagramDocument.h"
+#include "document/ObjectLookup.h"
+#include "document/ParallelLists.h"
+#include "ogl/OGL.h"
+#include "ui/MyCanvas.h"
+#include "util/Trace.h"
+
+void ReaderGuiTest::SetUp()
+{
+    frame = StartPlotira();
+    ASSERT_NE(frame, nullptr);
+    canvas = frame->m_canvas;
+    ASSERT_NE(canvas, nullptr);
+    doc = wxDynamicCast(wxGetApp().m_docManager->GetCurrentDocument(), DiagramDocument);
+    ASSERT_NE(doc, nullptr);
+    processor = doc->GetCommandProcessor();
+    ASSERT_NE(processor, nullptr);
+    canvas->Scroll(0, 0);
+    ClearTrace();
+    boxes.Clear();
+}
+
+std::vector<wxShape*> ReaderGuiTest::Shapes() const
+{
+    std::vector<wxShape*> shapes;
+    for (wxList::compatibility_iterator node = doc->m_diagram.GetShapeList()->GetFirst(); node;
+         node = node->GetNext()) {
+        auto* shape = static_cast<wxShape*>(node->GetData());
+        if (!shape->GetParent())
+            shapes.push_back(shape);
+    }
+    return shapes;
+}
+
+wxShape* ReaderGuiTest::Place(int type, double x, double y, long id)
+{
+    const std::size_t before = Shapes().size();
+    PlaceShapeOfType(x, y, type);
+    const std::vector<wxShape*> shapes = Shapes();
+    if (shapes.size() != before + 1)
+        return nullptr;
+    shapes.back()->SetId(id);
+    return shapes.back();
+}
+
+void ReaderGuiTest::SaveAs(const std::string& file)
+{
+    doc->SetFilename(file, false);
+    doc->OnSaveDocument(file);
+}
+
+void ReaderGuiTest::Mouse(wxEventType type, double x, double y, bool leftHeld, bool rightHeld,
+                          bool shift, bool control)
+{
+    wxMouseEvent event(type);
+    event.SetPosition(canvas->CalcScrolledPosition(wxPoint(static_cast<int>(x), static_cast<int>(y))));
+    event.SetEventObject(canvas);
+    event.SetLeftDown(leftHeld || type == wxEVT_LEFT_DOWN);
+    event.SetRightDown(rightHeld || type == wxEVT_RIGHT_DOWN);
+    event.SetShiftDown(shift);
+    event.SetControlDown(control);
+    canvas->wxShapeCanvas::OnMouseEvent(event);
+}
+
+void ReaderGuiTest::LeftClick(double x, double y, bool shift, bool control)
+{
+    Mouse(wxEVT_LEFT_DOWN, x, y, false, false, shift, control);
+    Mouse(wxEVT_LEFT_UP, x, y, false, false, shift, control);
+}
+
+void ReaderGuiTest::RightDrag(double fromX, double fromY, double toX, double toY)
+{
+    Mouse(wxEVT_RIGHT_DOWN, fromX, fromY);
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i)
+        Mouse(wxEVT_MOTION, fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps,
+              false, true);
+    Mouse(wxEVT_RIGHT_UP, toX, toY);
+}
+
+std::vector<std::string> BoxTexts(const MessageBoxRecorder& boxes)
+{
+    std::vector<std::string> texts;
+    for (const auto& box : boxes.Boxes())
+        texts.push_back(box.text.ToStdString());
+    return texts;
+}

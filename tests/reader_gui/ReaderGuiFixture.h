@@ -1,0 +1,44 @@
+#pragma once
+// The whole program started headless, with its current document, and the
+// helpers the reader and shape-handler tests share.
+#include <string>
+#include <vector>
+
+#include <wx/event.h>
+
+#include "TestSupport.h"
+
+class DiagramDocument;
+class MyCanvas;
+class MyFrame;
+class wxCommandProcessor;
+class wxShape;
+
+class ReaderGuiTest : public testing::Test {
+protected:
+    void SetUp() override;
+
+    // The diagram's top-level shapes, in list order.
+    std::vector<wxShape*> Shapes() const;
+    // Places a shape as a replayed record does and gives it an id.
+    wxShape* Place(int type, double x, double y, long id);
+    // Saves the document to `file` through the framework and keeps the name.
+    void SaveAs(const std::string& file);
+
+    // A mouse event at logical (x, y), straight into the shape library's handling.
+    void Mouse(wxEventType type, double x, double y, bool leftHeld = false, bool rightHeld = false,
+               bool shift = false, bool control = false);
+    void LeftClick(double x, double y, bool shift = false, bool control = false);
+    void RightDrag(double fromX, double fromY, double toX, double toY);
+
+    std::string Trace() const { return ReadFileBytes("fout.txt"); }
+
+    MessageBoxRecorder boxes;
+    MyFrame* frame = nullptr;
+    MyCanvas* canvas = nullptr;
+    DiagramDocument* doc = nullptr;
+    wxCommandProcessor* processor = nullptr;
+};
+
+// The box texts, in order.
+std::vector<std::string> BoxTexts(const MessageBoxRecorder& boxes);
