@@ -1,3 +1,4 @@
+#include <wx/app.h>
 #include <wx/docview.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -242,4 +243,27 @@ TEST(Frame, SecondAboutRestartsTheProgramAndEnds)
     EXPECT_EQ(boxes.Boxes()[0].caption, "About Drafton");
     EXPECT_TRUE(boxes.Boxes()[0].text.StartsWith("OnAbout2 Drafton Demo\nTo draw a shape"));
     platform::SetStartOwnExecutableHandler(nullptr);
+}
+
+TEST(Frame, ClosingWithUnsavedChangesAnsweredCancelKeepsTheFrame)
+{
+    MessageBoxRecorder boxes;
+    MyFrame* frame = StartPlotira();
+    wxDocument* document = wxGetApp().m_docManager->GetCurrentDocument();
+    ASSERT_NE(document, nullptr);
+    document->Modify(true);
+    boxes.Clear();
+
+    boxes.Answer(wxCANCEL);
+    EXPECT_FALSE(frame->Close(false));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Boxes()[0].style & wxCANCEL);
+    EXPECT_FALSE(wxPendingDelete.Member(frame));
+    EXPECT_EQ(wxGetApp().m_docManager->GetDocuments().GetCount(), 1u);
+    EXPECT_TRUE(document->IsModified());
+
+    boxes.Answer(wxNO);
+    EXPECT_TRUE(frame->Close(false));
+    EXPECT_TRUE(wxPendingDelete.Member(frame));
+    EXPECT_EQ(wxGetApp().m_docManager->GetDocuments().GetCount(), 0u);
 }
