@@ -1,4 +1,5 @@
 #include "app/MyApp.h"
+#include "platform/CompactToolBar.h"
 
 #include <wx/bitmap.h>
 #include <wx/frame.h>
@@ -36,6 +37,7 @@ const PaletteTool paletteTools[] = {
 EditorToolPalette* MyApp::CreatePalette(wxFrame* parent)
 {
     auto* palette = new EditorToolPalette(parent, wxPoint(0, 0), wxDefaultSize, wxTB_VERTICAL);
+    platform::CompactToolBar(palette);
     palette->SetMargins(2, 2);
     palette->SetToolBitmapSize(wxSize(22, 22));
     for (const PaletteTool& tool : paletteTools)

@@ -1,9 +1,12 @@
 #include "platform/CanvasSurface.h"
 
 #include <dlfcn.h>
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
 #include <wx/graphics.h>
 #include <wx/log.h>
 #include <wx/window.h>
+#include <cmath>
 #include <cstdlib>
 #include <algorithm>
 #include <map>
@@ -259,6 +262,46 @@ void CanvasSurface::Clear(const wxColour& colour)
     MarkAllDirty();
 }
 
+bool CanvasSurface::FloodFill(int x, int y, const wxColour& colour, bool borderFill, const wxColour& fill)
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return false;
+    auto value = [](const wxColour& c) {
+        return (unsigned)((c.Red() << 16) | (c.Green() << 8) | c.Blue());
+    };
+    const unsigned target = value(colour), paint = 0xFF000000u | value(fill);
+    auto fillable = [&](int px, int py) {
+        unsigned p = Row(py)[px] & 0x00FFFFFFu;
+        return borderFill ? (p != target && p != (paint & 0x00FFFFFFu)) : p == target;
+    };
+    if (!fillable(x, y) || (!borderFill && target == (paint & 0x00FFFFFFu)))
+        return false;
+    std::vector<std::pair<int, int>> stack{{x, y}};
+    while (!stack.empty()) {
+        auto [px, py] = stack.back();
+        stack.pop_back();
+        if (!fillable(px, py))
+            continue;
+        int left = px, right = px;
+        while (left > 0 && fillable(left - 1, py))
+            --left;
+        while (right + 1 < m_width && fillable(right + 1, py))
+            ++right;
+        for (int i = left; i <= right; ++i)
+            Row(py)[i] = paint;
+        for (int ny : {py - 1, py + 1}) {
+            if (ny < 0 || ny >= m_height)
+                continue;
+            for (int i = left; i <= right; ++i)
+                if (fillable(i, ny) && (i == left || !fillable(i - 1, ny)))
+                    stack.emplace_back(i, ny);
+        }
+    }
+    Changed();
+    MarkAllDirty();
+    return true;
+}
+
 void CanvasSurface::Scroll(int dx, int dy)
 {
     if (!m_data || (dx == 0 && dy == 0))
@@ -317,14 +360,245 @@ void PresentCanvases()
         entry.second->Present();
 }
 
+// Device coordinates the drawing back end holds exactly (cairo keeps 24.8
+// fixed point); drawing is clipped to this box around the buffer.
+static const double kFar = 1 << 20;
+
+// The drawing of a CanvasDC: cairo on the buffer's surface, aliased, with
+// inversion, pixel reads and flood fills done on the buffer's pixels.
+class CanvasDCImpl : public wxGCDCImpl {
+public:
+    CanvasDCImpl(wxDC* owner, CanvasSurface* surface, wxGraphicsContext* gc)
+        : wxGCDCImpl(owner, gc), m_surface(surface)
+    {
+        gc->EnableOffset(true);
+        gc->SetAntialiasMode(wxANTIALIAS_NONE);
+    }
+
+    void SetLogicalFunction(wxRasterOperationMode function) override
+    {
+        if (function == wxINVERT) {
+            m_logicalFunction = function; // done on the pixels below
+            return;
+        }
+        wxGCDCImpl::SetLogicalFunction(function);
+        m_graphicContext->SetAntialiasMode(wxANTIALIAS_NONE);
+    }
+
+    void DoGetSize(int* width, int* height) const override
+    {
+        wxSize size = m_surface->GetSize();
+        if (width)
+            *width = size.x;
+        if (height)
+            *height = size.y;
+    }
+
+    bool DoGetPixel(wxCoord x, wxCoord y, wxColour* col) const override
+    {
+        wxColour colour = m_surface->GetPixel(LogicalToDeviceX(x), LogicalToDeviceY(y));
+        if (!colour.IsOk())
+            return false;
+        *col = colour;
+        return true;
+    }
+
+    bool DoFloodFill(wxCoord x, wxCoord y, const wxColour& col, wxFloodFillStyle style) override
+    {
+        if (!m_brush.IsOk() || m_brush.GetStyle() == wxBRUSHSTYLE_TRANSPARENT)
+            return false;
+        return m_surface->FloodFill(LogicalToDeviceX(x), LogicalToDeviceY(y), col,
+                                    style == wxFLOOD_BORDER, m_brush.GetColour());
+    }
+
+    void DoDrawPoint(wxCoord x, wxCoord y) override
+    {
+        double dx = LogicalToDeviceX(x), dy = LogicalToDeviceY(y);
+        if (!Near(dx, dy))
+            return;
+        if (m_logicalFunction == wxINVERT)
+            m_surface->InvertPixel((int)dx, (int)dy);
+        else
+            wxGCDCImpl::DoDrawPoint(x, y);
+    }
+
+    void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override
+    {
+        double ax = LogicalToDeviceX(x1), ay = LogicalToDeviceY(y1);
+        double bx = LogicalToDeviceX(x2), by = LogicalToDeviceY(y2);
+        bool whole = Near(ax, ay) && Near(bx, by);
+        if (!whole && !ClipSegment(ax, ay, bx, by))
+            return;
+        if (m_logicalFunction == wxINVERT) {
+            m_surface->InvertLine(std::lround(ax), std::lround(ay), std::lround(bx), std::lround(by),
+                                  IsDotted(m_pen));
+            return;
+        }
+        if (whole)
+            wxGCDCImpl::DoDrawLine(x1, y1, x2, y2);
+        else
+            wxGCDCImpl::DoDrawLine(DeviceToLogicalX(std::lround(ax)), DeviceToLogicalY(std::lround(ay)),
+                                   DeviceToLogicalX(std::lround(bx)), DeviceToLogicalY(std::lround(by)));
+    }
+
+    void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override
+    {
+        if (m_logicalFunction != wxINVERT && AllNear(n, points, xoffset, yoffset)) {
+            wxGCDCImpl::DoDrawLines(n, points, xoffset, yoffset);
+            return;
+        }
+        for (int i = 0; i + 1 < n; ++i)
+            DoDrawLine(points[i].x + xoffset, points[i].y + yoffset, points[i + 1].x + xoffset,
+                       points[i + 1].y + yoffset);
+    }
+
+    void DoDrawPolygon(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset,
+                       wxPolygonFillMode fillStyle) override
+    {
+        if (m_logicalFunction == wxINVERT)
+            return;
+        if (AllNear(n, points, xoffset, yoffset)) {
+            wxGCDCImpl::DoDrawPolygon(n, points, xoffset, yoffset, fillStyle);
+            return;
+        }
+        std::vector<wxPoint> clipped = ClipPolygon(n, points, xoffset, yoffset);
+        if (clipped.size() >= 3)
+            wxGCDCImpl::DoDrawPolygon((int)clipped.size(), clipped.data(), 0, 0, fillStyle);
+    }
+
+    void DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override
+    {
+        if (m_logicalFunction == wxINVERT) {
+            // The outline only, each pixel once.
+            wxCoord r = x + width - 1, b = y + height - 1;
+            DoDrawLine(x, y, r, y);
+            DoDrawLine(r, y, r, b);
+            DoDrawLine(r, b, x, b);
+            DoDrawLine(x, b, x, y);
+            return;
+        }
+        wxPoint corners[2] = {wxPoint(x, y), wxPoint(x + width, y + height)};
+        if (AllNear(2, corners, 0, 0)) {
+            wxGCDCImpl::DoDrawRectangle(x, y, width, height);
+            return;
+        }
+        wxPoint outline[4] = {wxPoint(x, y), wxPoint(x + width, y), wxPoint(x + width, y + height),
+                              wxPoint(x, y + height)};
+        DoDrawPolygon(4, outline, 0, 0, wxODDEVEN_RULE);
+    }
+
+    void DoDrawEllipse(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override
+    {
+        wxPoint corners[2] = {wxPoint(x, y), wxPoint(x + width, y + height)};
+        if (m_logicalFunction != wxINVERT && AllNear(2, corners, 0, 0))
+            wxGCDCImpl::DoDrawEllipse(x, y, width, height);
+    }
+
+private:
+    static bool Near(double x, double y)
+    {
+        return std::fabs(x) < kFar && std::fabs(y) < kFar;
+    }
+
+    bool AllNear(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) const
+    {
+        for (int i = 0; i < n; ++i)
+            if (!Near(LogicalToDeviceX(points[i].x + xoffset), LogicalToDeviceY(points[i].y + yoffset)))
+                return false;
+        return true;
+    }
+
+    // Liang-Barsky against the safe box, in device coordinates.
+    static bool ClipSegment(double& ax, double& ay, double& bx, double& by)
+    {
+        double t0 = 0, t1 = 1, dx = bx - ax, dy = by - ay;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {ax + kFar, kFar - ax, ay + kFar, kFar - ay};
+        for (int i = 0; i < 4; ++i) {
+            if (p[i] == 0) {
+                if (q[i] < 0)
+                    return false;
+                continue;
+            }
+            double t = q[i] / p[i];
+            if (p[i] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+            if (t0 > t1)
+                return false;
+        }
+        double nax = ax + t0 * dx, nay = ay + t0 * dy;
+        bx = ax + t1 * dx;
+        by = ay + t1 * dy;
+        ax = nax;
+        ay = nay;
+        return true;
+    }
+
+    // Sutherland-Hodgman against the safe box; logical points back.
+    std::vector<wxPoint> ClipPolygon(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) const
+    {
+        std::vector<wxRealPoint> poly;
+        for (int i = 0; i < n; ++i)
+            poly.emplace_back(LogicalToDeviceX(points[i].x + xoffset), LogicalToDeviceY(points[i].y + yoffset));
+        for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
+            auto inside = [edge](const wxRealPoint& p) {
+                switch (edge) {
+                case 0: return p.x >= -kFar;
+                case 1: return p.x <= kFar;
+                case 2: return p.y >= -kFar;
+                default: return p.y <= kFar;
+                }
+            };
+            auto cross = [edge](const wxRealPoint& a, const wxRealPoint& b) {
+                double bound = (edge == 0 || edge == 2) ? -kFar : kFar;
+                double t = (edge < 2) ? (bound - a.x) / (b.x - a.x) : (bound - a.y) / (b.y - a.y);
+                return wxRealPoint(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
+            };
+            std::vector<wxRealPoint> out;
+            for (size_t i = 0; i < poly.size(); ++i) {
+                const wxRealPoint& cur = poly[i];
+                const wxRealPoint& prev = poly[(i + poly.size() - 1) % poly.size()];
+                if (inside(cur)) {
+                    if (!inside(prev))
+                        out.push_back(cross(prev, cur));
+                    out.push_back(cur);
+                } else if (inside(prev)) {
+                    out.push_back(cross(prev, cur));
+                }
+            }
+            poly.swap(out);
+        }
+        std::vector<wxPoint> result;
+        for (const wxRealPoint& p : poly)
+            result.emplace_back(DeviceToLogicalX(std::lround(p.x)), DeviceToLogicalY(std::lround(p.y)));
+        return result;
+    }
+
+    CanvasSurface* m_surface;
+};
+
+namespace {
+
+wxGraphicsContext* NewContext(CanvasSurface& surface, wxWindow* window)
+{
+    surface.FitToWindow();
+    cairo_t* cr = surface.GetBitmap().CairoCreate();
+    wxGraphicsContext* gc = wxGraphicsContext::CreateFromNative(cr);
+    cairo().destroy(cr);
+    (void)window;
+    return gc;
+}
+
+} // namespace
+
 CanvasDC::CanvasDC(wxWindow* window) : CanvasDC(window, false) {}
 
-CanvasDC::CanvasDC(wxWindow* window, bool) : m_surface(&CanvasSurface::Of(window))
+CanvasDC::CanvasDC(wxWindow* window, bool)
+    : wxDC(new CanvasDCImpl(this, &CanvasSurface::Of(window), NewContext(CanvasSurface::Of(window), window))),
+      m_surface(&CanvasSurface::Of(window))
 {
-    m_surface->FitToWindow();
-    SelectObjectAsSource(m_surface->m_bitmap);
-    if (wxGraphicsContext* gc = GetGraphicsContext())
-        gc->SetAntialiasMode(wxANTIALIAS_NONE);
     SetFont(window->GetFont());
     SetTextForeground(window->GetForegroundColour());
     SetBackground(wxBrush(window->GetBackgroundColour()));
@@ -348,56 +622,6 @@ void CanvasDC::Present()
         ResetBoundingBox();
     }
     m_surface->Present();
-}
-
-void CanvasDC::SetLogicalFunction(wxRasterOperationMode function)
-{
-    m_function = function;
-    if (function != wxINVERT)
-        wxMemoryDC::SetLogicalFunction(function);
-    if (wxGraphicsContext* gc = GetGraphicsContext())
-        gc->SetAntialiasMode(wxANTIALIAS_NONE);
-}
-
-void CanvasDC::DrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2)
-{
-    if (m_function == wxINVERT)
-        InvertLine(*this, x1, y1, x2, y2);
-    else
-        wxMemoryDC::DrawLine(x1, y1, x2, y2);
-}
-
-void CanvasDC::DrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset)
-{
-    if (m_function != wxINVERT) {
-        wxMemoryDC::DrawLines(n, points, xoffset, yoffset);
-        return;
-    }
-    for (int i = 0; i + 1 < n; ++i)
-        InvertLine(*this, points[i].x + xoffset, points[i].y + yoffset,
-                   points[i + 1].x + xoffset, points[i + 1].y + yoffset);
-}
-
-void CanvasDC::DrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height)
-{
-    if (m_function != wxINVERT) {
-        wxMemoryDC::DrawRectangle(x, y, width, height);
-        return;
-    }
-    // The outline only, each pixel once.
-    wxCoord r = x + width - 1, b = y + height - 1;
-    InvertLine(*this, x, y, r, y);
-    InvertLine(*this, r, y, r, b);
-    InvertLine(*this, r, b, x, b);
-    InvertLine(*this, x, b, x, y);
-}
-
-void CanvasDC::DrawPoint(wxCoord x, wxCoord y)
-{
-    if (m_function == wxINVERT)
-        m_surface->InvertPixel(LogicalToDeviceX(x), LogicalToDeviceY(y));
-    else
-        wxMemoryDC::DrawPoint(x, y);
 }
 
 CanvasPaintDC::CanvasPaintDC(wxWindow* window) : CanvasDC(window, true)

@@ -5,30 +5,33 @@
 // - CanvasDC stands for a client device context of the window: it draws into
 //   the buffer, aliased and pixel-exact, and is prepared like a wxClientDC
 //   (call window->PrepareDC(dc) for the scroll position). What it drew is
-//   shown on screen when it is destroyed, and whenever PresentCanvases() or
-//   CanvasSurface::Present() runs (long loops without the event loop call it).
+//   shown on screen when it is destroyed, and whenever PresentCanvases(),
+//   dc.Present() or CanvasSurface::Present() runs (long loops without the
+//   event loop call one of them).
 // - CanvasPaintDC is the same inside a paint handler: it draws into the buffer
 //   (clipped to the update region) and shows the buffer when it is destroyed.
 //   A paint handler called directly, outside a paint event, gets a CanvasDC's
 //   behaviour (whole buffer, shown at once).
-// - Pixel reads (dc.GetPixel, or the faster ReadPixel below) come from the
-//   buffer. wxINVERT is not supported by the drawing back end, so inversion is
-//   done on the buffer's pixels: CanvasDC::DrawLine/DrawLines/DrawRectangle/
-//   DrawPoint invert while the logical function is wxINVERT, and InvertLine
-//   does the same for any wxDC& that draws on a canvas.
+// - Pixel reads (dc.GetPixel, or the faster ReadPixel below) and flood fills
+//   work on the buffer. wxINVERT is not supported by the drawing back end, so
+//   inversion is done on the buffer's pixels: lines, polylines, points and
+//   rectangle outlines drawn while the logical function is wxINVERT invert
+//   the pixels they cover (other shapes draw nothing then).
+// - Coordinates far outside the buffer (beyond what the back end's fixed
+//   point can hold) are clipped, so far off-screen drawing stays off-screen.
 //
 // Use, in program code:
 //   platform::CanvasDC dc(canvas); canvas->PrepareDC(dc);      // client DC
 //   platform::CanvasPaintDC dc(this); PrepareDC(dc);           // in OnPaint
 //   wxColour c = platform::ReadPixel(dc, x, y);                // logical x, y
-//   dc.SetLogicalFunction(wxINVERT); dc.DrawLine(x1, y1, x2, y2);  // on a CanvasDC
-//   platform::InvertLine(dc, x1, y1, x2, y2);                  // on a wxDC&
+//   dc.SetLogicalFunction(wxINVERT); dc.DrawLine(x1, y1, x2, y2);  // inverts
 // Scanning many pixels: take platform::SurfaceOf(dc) once and call its
 // GetPixel with device coordinates (dc.LogicalToDeviceX/Y).
 // A loop that draws without returning to the event loop calls
 // platform::PresentCanvases() (or dc.Present()) to show its progress.
 #include <wx/colour.h>
-#include <wx/dcmemory.h>
+#include <wx/bitmap.h>
+#include <wx/dc.h>
 #include <wx/dcclient.h>
 #include <wx/gdicmn.h>
 #include <memory>
@@ -59,6 +62,9 @@ public:
     // Inverts every pixel of the aliased line from (x1, y1) up to, not
     // including, (x2, y2), each pixel once; dotted: two pixels on, two off.
     void InvertLine(int x1, int y1, int x2, int y2, bool dotted = false);
+    // Fills the 4-connected area around (x, y): of colour `colour`
+    // (surface fill), or up to colour `colour` (border fill).
+    bool FloodFill(int x, int y, const wxColour& colour, bool borderFill, const wxColour& fill);
     // Fills the whole buffer with one colour.
     void Clear(const wxColour& colour);
     // Moves the buffer's pixels by (dx, dy), as scrolling the window moves
@@ -71,8 +77,8 @@ public:
     void MarkAllDirty();
     void Present();
 
-    // The buffer bitmap (shared data; do not select it into another DC with
-    // SelectObject, which would unshare it).
+    // The buffer bitmap (shared data: do not select it into a wxMemoryDC
+    // with SelectObject, which would unshare it).
     const wxBitmap& GetBitmap() const { return m_bitmap; }
 
     ~CanvasSurface();
@@ -91,39 +97,26 @@ private:
     unsigned char* m_data = nullptr;
     int m_stride = 0, m_width = 0, m_height = 0;
     friend class CanvasDC;
+    friend class CanvasDCImpl;
 };
 
 // Shows what any canvas surface drew since it was last shown.
 void PresentCanvases();
 
-class CanvasDC : public wxMemoryDC {
+class CanvasDC : public wxDC {
 public:
     explicit CanvasDC(wxWindow* window);
     ~CanvasDC() override;
 
     CanvasSurface& GetSurface() const { return *m_surface; }
 
-    // These hide wxDC's: wxINVERT is done on the buffer, and the aliased mode
-    // is kept whatever logical function is set.
-    void SetLogicalFunction(wxRasterOperationMode function);
-    wxRasterOperationMode GetLogicalFunction() const { return m_function; }
-    void DrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2);
-    void DrawLine(const wxPoint& p1, const wxPoint& p2) { DrawLine(p1.x, p1.y, p2.x, p2.y); }
-    void DrawLines(int n, const wxPoint points[], wxCoord xoffset = 0, wxCoord yoffset = 0);
-    void DrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height);
-    void DrawRectangle(const wxRect& rect) { DrawRectangle(rect.x, rect.y, rect.width, rect.height); }
-    void DrawPoint(wxCoord x, wxCoord y);
-    void DrawPoint(const wxPoint& p) { DrawPoint(p.x, p.y); }
-
-    // Marks the whole buffer as changed (drawing through the wxDC base is not
-    // tracked piecewise; the destructor shows the buffer anyway).
+    // Shows what this DC drew so far (a loop that keeps the DC calls this).
     void Present();
 
 protected:
     CanvasDC(wxWindow* window, bool paint);
     CanvasSurface* m_surface;
     bool m_painting = false;
-    wxRasterOperationMode m_function = wxCOPY;
 };
 
 // Only inside a paint event handler of the window.
