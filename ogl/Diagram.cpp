@@ -1,9 +1,6 @@
 #include "ogl/Diagram.h"
 
-#include "ogl/Outline.h"
 #include "ogl/ShapeCanvas.h"
-
-#include <cmath>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxDiagram, wxObject);
 
@@ -25,12 +22,6 @@ void wxDiagram::AddShape(wxShape* object, wxShape* addAfter)
         m_shapeList->Insert(after->GetNext(), object);
     else
         m_shapeList->Append(object);
-    object->SetCanvas(GetCanvas());
-}
-
-void wxDiagram::InsertShape(wxShape* object)
-{
-    m_shapeList->Insert(object);
     object->SetCanvas(GetCanvas());
 }
 
@@ -83,21 +74,3 @@ void wxDiagram::Clear(wxDC& dc)
     dc.Clear();
 }
 
-void wxDiagram::DrawOutline(wxDC& dc, double x1, double y1, double x2, double y2)
-{
-    ogl::InvertOutline(dc, {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
-}
-
-void wxDiagram::ShowAll(bool show)
-{
-    for (wxList::compatibility_iterator node = m_shapeList->GetFirst(); node; node = node->GetNext())
-        static_cast<wxShape*>(node->GetData())->Show(show);
-}
-
-void wxDiagram::Snap(double* x, double* y)
-{
-    if (m_snapToGrid && m_gridSpacing > 0) {
-        *x = m_gridSpacing * std::floor(*x / m_gridSpacing + 0.5);
-        *y = m_gridSpacing * std::floor(*y / m_gridSpacing + 0.5);
-    }
-}

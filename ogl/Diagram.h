@@ -19,7 +19,6 @@ public:
     // Appends the shape (after addAfter when given); nothing if it is already
     // in the list. Sets the shape's canvas to the diagram's.
     virtual void AddShape(wxShape* object, wxShape* addAfter = nullptr);
-    virtual void InsertShape(wxShape* object);
     // Takes the shape out of the list without destroying it.
     virtual void RemoveShape(wxShape* object);
     virtual void RemoveAllShapes();
@@ -32,24 +31,8 @@ public:
     virtual void Redraw(wxDC& dc);
     // Clears dc.
     virtual void Clear(wxDC& dc);
-    virtual void DrawOutline(wxDC& dc, double x1, double y1, double x2, double y2);
-    void ShowAll(bool show);
-
-    void SetQuickEditMode(bool mode) { m_quickEditMode = mode; }
-    bool GetQuickEditMode() const { return m_quickEditMode; }
-    void SetSnapToGrid(bool snap) { m_snapToGrid = snap; }
-    bool GetSnapToGrid() const { return m_snapToGrid; }
-    void SetGridSpacing(double spacing) { m_gridSpacing = spacing; }
-    double GetGridSpacing() const { return m_gridSpacing; }
-    void Snap(double* x, double* y);
-    void SetMouseTolerance(int tolerance) { m_mouseTolerance = tolerance; }
-    int GetMouseTolerance() const { return m_mouseTolerance; }
 
 protected:
     wxShapeCanvas* m_diagramCanvas = nullptr;
     wxList* m_shapeList;
-    bool m_quickEditMode = false;
-    bool m_snapToGrid = false;
-    double m_gridSpacing = 5.0;
-    int m_mouseTolerance = DEFAULT_MOUSE_TOLERANCE;
 };

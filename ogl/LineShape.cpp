@@ -43,7 +43,7 @@ wxLineShape::~wxLineShape()
             delete PointOf(node);
         delete m_lineControlPoints;
     }
-    ClearArrowsAtPosition(-1);
+    ClearArrows();
 }
 
 void wxLineShape::MakeLineControlPoints(int n)
@@ -64,18 +64,11 @@ void wxLineShape::AddArrow(int type, int end, double arrowSize, double xOffset, 
     m_arcArrows.Append(new wxArrowHead(type, end, arrowSize, xOffset, name, arrowId));
 }
 
-void wxLineShape::ClearArrowsAtPosition(int position)
+void wxLineShape::ClearArrows()
 {
-    wxList::compatibility_iterator node = m_arcArrows.GetFirst();
-    while (node) {
-        wxList::compatibility_iterator next = node->GetNext();
-        auto* arrow = static_cast<wxArrowHead*>(node->GetData());
-        if (position == -1 || arrow->GetArrowEnd() == position) {
-            delete arrow;
-            m_arcArrows.Erase(node);
-        }
-        node = next;
-    }
+    for (wxList::compatibility_iterator node = m_arcArrows.GetFirst(); node; node = node->GetNext())
+        delete static_cast<wxArrowHead*>(node->GetData());
+    m_arcArrows.Clear();
 }
 
 void wxLineShape::SetAttachments(int fromAttach, int toAttach)
@@ -183,21 +176,6 @@ void wxLineShape::FindLineEndPoints(double* fromX, double* fromY, double* toX, d
         m_from->GetPerimeterPoint(m_from->GetX(), m_from->GetY(), fromAimX, fromAimY, fromX, fromY);
     if (!toAttached)
         m_to->GetPerimeterPoint(m_to->GetX(), m_to->GetY(), toAimX, toAimY, toX, toY);
-}
-
-void wxLineShape::Straighten(wxDC* dc)
-{
-    if (!m_lineControlPoints || m_lineControlPoints->GetCount() < 3)
-        return;
-    double x1, y1, x2, y2;
-    GetEnds(&x1, &y1, &x2, &y2);
-    int n = (int)m_lineControlPoints->GetCount() - 1, i = 0;
-    for (wxList::compatibility_iterator node = m_lineControlPoints->GetFirst(); node; node = node->GetNext(), ++i) {
-        PointOf(node)->x = x1 + (x2 - x1) * i / n;
-        PointOf(node)->y = y1 + (y2 - y1) * i / n;
-    }
-    if (dc)
-        Draw(*dc);
 }
 
 void wxLineShape::Unlink()
@@ -328,9 +306,9 @@ void wxLineShape::OnDraw(wxDC& dc)
     std::vector<wxPoint> points;
     for (wxList::compatibility_iterator node = m_lineControlPoints->GetFirst(); node; node = node->GetNext())
         points.emplace_back(Round(PointOf(node)->x), Round(PointOf(node)->y));
-    if (m_pen)
+    if (m_pen && !m_pen->IsSameAs(dc.GetPen()))
         dc.SetPen(*m_pen);
-    if (m_brush)
+    if (m_brush && !m_brush->IsSameAs(dc.GetBrush()))
         dc.SetBrush(*m_brush);
     dc.DrawLines((int)points.size(), points.data());
     DrawArrows(dc);
@@ -485,6 +463,5 @@ void wxLineShape::OnSizingEndDragLeft(wxControlPoint* pt, double x, double y, in
         OnMoveLink(dc);
     ResetControlPoints();
     m_eventHandler->OnEndSize(m_boundWidth, m_boundHeight);
-    if (!m_canvas->GetQuickEditMode())
-        m_canvas->Redraw(dc);
+    m_canvas->Redraw(dc);
 }

@@ -54,7 +54,6 @@ public:
                   double xOffset = 0.0, const wxString& name = wxEmptyString,
                   wxPseudoMetaFile* mf = nullptr, long arrowId = -1);
     wxList& GetArrows() { return m_arcArrows; }
-    void ClearArrowsAtPosition(int position = -1);
 
     wxShape* GetFrom() const { return m_from; }
     wxShape* GetTo() const { return m_to; }
@@ -71,8 +70,6 @@ public:
     void GetEnds(double* x1, double* y1, double* x2, double* y2);
     // Where the ends should be for the current positions of the two shapes.
     void FindLineEndPoints(double* fromX, double* fromY, double* toX, double* toY);
-    // Straightens the line between its ends.
-    void Straighten(wxDC* dc = nullptr);
 
     // Leaves the line lists of both end shapes and forgets the ends.
     void Unlink() override;
@@ -102,6 +99,7 @@ public:
 
 private:
     void UpdateBounds();
+    void ClearArrows();
     wxList* m_lineControlPoints = nullptr;
     wxList m_arcArrows;
     wxShape* m_from = nullptr;

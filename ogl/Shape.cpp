@@ -99,14 +99,6 @@ void wxShape::SetCanvas(wxShapeCanvas* canvas)
         static_cast<wxShape*>(node->GetData())->SetCanvas(canvas);
 }
 
-wxShape* wxShape::GetTopAncestor()
-{
-    wxShape* shape = this;
-    while (shape->GetParent())
-        shape = shape->GetParent();
-    return shape;
-}
-
 bool wxShape::HasDescendant(wxShape* image)
 {
     if (image == this)
@@ -158,21 +150,6 @@ void wxShape::Move(wxDC& dc, double x, double y, bool display)
 void wxShape::MoveLinks(wxDC& dc)
 {
     m_eventHandler->OnMoveLinks(dc);
-}
-
-void wxShape::DrawLinks(wxDC& dc, int attachment, bool recurse)
-{
-    if (!m_visible)
-        return;
-    for (wxList::compatibility_iterator node = m_lines.GetFirst(); node; node = node->GetNext()) {
-        auto* line = static_cast<wxLineShape*>(node->GetData());
-        if (attachment == -1 || (line->GetFrom() == this && line->GetAttachmentFrom() == attachment) ||
-            (line->GetTo() == this && line->GetAttachmentTo() == attachment))
-            line->Draw(dc);
-    }
-    if (recurse)
-        for (wxList::compatibility_iterator node = m_children.GetFirst(); node; node = node->GetNext())
-            static_cast<wxShape*>(node->GetData())->DrawLinks(dc, attachment, recurse);
 }
 
 void wxShape::Show(bool show)
@@ -266,20 +243,7 @@ void wxShape::SetSensitivityFilter(int sens, bool recursive)
             static_cast<wxShape*>(node->GetData())->SetSensitivityFilter(sens, true);
 }
 
-void wxShape::SetDraggable(bool drag, bool recursive)
-{
-    m_draggable = drag;
-    if (recursive)
-        for (wxList::compatibility_iterator node = m_children.GetFirst(); node; node = node->GetNext())
-            static_cast<wxShape*>(node->GetData())->SetDraggable(drag, true);
-}
-
-void wxShape::SetSize(double, double, bool)
-{
-    SetDefaultRegionSize();
-}
-
-void wxShape::SetDefaultRegionSize() {}
+void wxShape::SetSize(double, double, bool) {}
 
 void wxShape::SetPen(const wxPen* pen)
 {
@@ -289,11 +253,6 @@ void wxShape::SetPen(const wxPen* pen)
 void wxShape::SetBrush(const wxBrush* brush)
 {
     m_brush = brush;
-}
-
-void wxShape::SetShadowMode(int mode, bool)
-{
-    m_shadowMode = mode;
 }
 
 wxShapeRegion* wxShape::GetRegion(int regionId)
@@ -361,18 +320,6 @@ void wxShape::FormatText(wxDC& dc, const wxString& s, int regionId)
     }
 }
 
-void wxShape::SetFont(const wxFont& font, int regionId)
-{
-    if (wxShapeRegion* region = GetRegion(regionId))
-        region->SetFont(font);
-}
-
-void wxShape::SetTextColour(const wxString& colourName, int regionId)
-{
-    if (wxShapeRegion* region = GetRegion(regionId))
-        region->SetColour(wxColour(colourName));
-}
-
 void wxShape::AddLine(wxLineShape* line, wxShape* other, int attachFrom, int attachTo,
                       int positionFrom, int positionTo)
 {
@@ -405,11 +352,6 @@ void wxShape::RemoveLine(wxLineShape* line)
 int wxShape::GetNumberOfAttachments() const
 {
     return 4;
-}
-
-bool wxShape::AttachmentIsValid(int attachment) const
-{
-    return attachment >= 0 && attachment < GetNumberOfAttachments();
 }
 
 int wxShape::GetAttachmentLineCount(int attachment)
@@ -570,10 +512,6 @@ void wxShape::OnErase(wxDC& dc)
                      ogl::Round(r - l + 4 + 2 * penWidth), ogl::Round(b - t + 4 + 2 * penWidth));
 }
 
-void wxShape::OnEraseContents(wxDC&) {}
-
-void wxShape::OnHighlight(wxDC&) {}
-
 // The default mouse behaviour: a shape that is not sensitive to an operation
 // hands it to its parent.
 void wxShape::OnLeftClick(double x, double y, int keys, int)
@@ -593,8 +531,6 @@ void wxShape::OnRightClick(double x, double y, int keys, int)
     if (!(m_sensitivity & OP_CLICK_RIGHT) && m_parent)
         m_parent->GetEventHandler()->OnRightClick(x, y, keys, 0);
 }
-
-void wxShape::OnSize(double, double) {}
 
 bool wxShape::OnMovePre(wxDC&, double, double, double, double, bool)
 {
@@ -617,7 +553,6 @@ void wxShape::OnBeginDragLeft(double x, double y, int keys, int)
     platform::CanvasDC dc(m_canvas);
     m_canvas->PrepareDC(dc);
     double xx = x + m_dragOffsetX, yy = y + m_dragOffsetY;
-    m_canvas->Snap(&xx, &yy);
     double w, h;
     GetBoundingBoxMax(&w, &h);
     m_eventHandler->OnDrawOutline(dc, xx, yy, w, h);
@@ -638,7 +573,6 @@ void wxShape::OnDragLeft(bool, double x, double y, int keys, int)
     platform::CanvasDC dc(m_canvas);
     m_canvas->PrepareDC(dc);
     double xx = x + m_dragOffsetX, yy = y + m_dragOffsetY;
-    m_canvas->Snap(&xx, &yy);
     double w, h;
     GetBoundingBoxMax(&w, &h);
     m_eventHandler->OnDrawOutline(dc, xx, yy, w, h);
@@ -658,11 +592,9 @@ void wxShape::OnEndDragLeft(double x, double y, int keys, int)
     platform::CanvasDC dc(m_canvas);
     m_canvas->PrepareDC(dc);
     double xx = x + m_dragOffsetX, yy = y + m_dragOffsetY;
-    m_canvas->Snap(&xx, &yy);
     Erase(dc);
     Move(dc, xx, yy);
-    if (!m_canvas->GetQuickEditMode())
-        m_canvas->Redraw(dc);
+    m_canvas->Redraw(dc);
 }
 
 void wxShape::OnDragRight(bool draw, double x, double y, int keys, int)
@@ -783,7 +715,6 @@ void wxShape::OnSizingBeginDragLeft(wxControlPoint* pt, double x, double y, int,
     pt->m_startY = m_ypos + (t + b) / 2;
     pt->m_grabX = (pt->GetX() < pt->m_startX ? m_xpos + l : m_xpos + r) - x;
     pt->m_grabY = (pt->GetY() < pt->m_startY ? m_ypos + t : m_ypos + b) - y;
-    m_eventHandler->OnBeginSize(pt->m_startW, pt->m_startH);
     platform::CanvasDC dc(m_canvas);
     m_canvas->PrepareDC(dc);
     double nx, ny, nw, nh;
@@ -822,8 +753,7 @@ void wxShape::OnSizingEndDragLeft(wxControlPoint* pt, double x, double y, int, i
     GetExtent(&l, &t, &r, &b);
     Move(dc, nx - (l + r) / 2, ny - (t + b) / 2);
     m_eventHandler->OnEndSize(nw, nh);
-    if (!m_canvas->GetQuickEditMode())
-        m_canvas->Redraw(dc);
+    m_canvas->Redraw(dc);
 }
 
 wxControlPoint::wxControlPoint(wxShape* object, double size, double xOffset, double yOffset, int type)

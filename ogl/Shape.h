@@ -57,7 +57,6 @@ public:
     wxShape* GetParent() const { return m_parent; }
     void SetParent(wxShape* parent) { m_parent = parent; }
     wxList& GetChildren() { return m_children; }
-    wxShape* GetTopAncestor();
     bool HasDescendant(wxShape* image);
 
     long GetId() const { return m_id; }
@@ -73,7 +72,6 @@ public:
     virtual void Erase(wxDC& dc);
     virtual void Move(wxDC& dc, double x, double y, bool display = true);
     virtual void MoveLinks(wxDC& dc);
-    virtual void DrawLinks(wxDC& dc, int attachment = -1, bool recurse = false);
     virtual void Show(bool show);
     bool IsShown() const { return m_visible; }
 
@@ -90,12 +88,10 @@ public:
     virtual bool HitTest(double x, double y, int* attachment, double* distance);
     int GetSensitivityFilter() const { return m_sensitivity; }
     void SetSensitivityFilter(int sens = OP_ALL, bool recursive = false);
-    void SetDraggable(bool drag, bool recursive = false);
     bool Draggable() const { return m_draggable; }
 
     // Size. recursive: children too.
     virtual void SetSize(double x, double y, bool recursive = true);
-    virtual void SetDefaultRegionSize();
     // Offsets of the drawn outline's extent from the position (left, top,
     // right, bottom); the bounding box around the centre unless a shape
     // draws off-centre.
@@ -108,12 +104,10 @@ public:
     const wxBrush* GetBrush() const { return m_brush; }
     void SetCentreResize(bool cr) { m_centreResize = cr; }
     bool GetCentreResize() const { return m_centreResize; }
-    void SetFixedSize(bool x, bool y) { m_fixedWidth = x; m_fixedHeight = y; }
     bool GetFixedWidth() const { return m_fixedWidth; }
     bool GetFixedHeight() const { return m_fixedHeight; }
     void SetSpaceAttachments(bool sp) { m_spaceAttachments = sp; }
     bool GetSpaceAttachments() const { return m_spaceAttachments; }
-    void SetShadowMode(int mode, bool redraw = false);
     int GetShadowMode() const { return m_shadowMode; }
     void SetMaintainAspectRatio(bool ar) { m_maintainAspectRatio = ar; }
     bool GetMaintainAspectRatio() const { return m_maintainAspectRatio; }
@@ -125,15 +119,12 @@ public:
     long GetBranchStyle() const { return m_branchStyle; }
 
     // Text regions (region 0 always exists).
-    int GetNumberOfTextRegions() const { return (int)m_regions.size(); }
     wxShapeRegion* GetRegion(int regionId = 0);
     // Appends a line of text to region 0 as it stands (no formatting).
     virtual void AddText(const wxString& text);
     virtual void ClearText(int regionId = 0);
     // Lays the text out in lines that fit the region's width on dc.
     virtual void FormatText(wxDC& dc, const wxString& s, int regionId = 0);
-    void SetFont(const wxFont& font, int regionId = 0);
-    void SetTextColour(const wxString& colourName, int regionId = 0);
 
     // Lines attached to the shape, in order.
     wxList& GetLines() { return m_lines; }
@@ -147,7 +138,6 @@ public:
 
     // Attachment points.
     virtual int GetNumberOfAttachments() const;
-    virtual bool AttachmentIsValid(int attachment) const;
     // The position of attachment `attachment` for its nth line of nlines.
     virtual bool GetAttachmentPosition(int attachment, double* x, double* y, int nth = 0,
                                        int noArcs = 1, wxLineShape* line = nullptr);
@@ -162,12 +152,9 @@ public:
     void OnDrawBranches(wxDC& dc, bool erase = false) override;
     void OnMoveLinks(wxDC& dc) override;
     void OnErase(wxDC& dc) override;
-    void OnEraseContents(wxDC& dc) override;
-    void OnHighlight(wxDC& dc) override;
     void OnLeftClick(double x, double y, int keys = 0, int attachment = 0) override;
     void OnLeftDoubleClick(double x, double y, int keys = 0, int attachment = 0) override;
     void OnRightClick(double x, double y, int keys = 0, int attachment = 0) override;
-    void OnSize(double x, double y) override;
     bool OnMovePre(wxDC& dc, double x, double y, double oldX, double oldY, bool display = true) override;
     void OnMovePost(wxDC& dc, double x, double y, double oldX, double oldY, bool display = true) override;
     void OnDragLeft(bool draw, double x, double y, int keys = 0, int attachment = 0) override;

@@ -100,7 +100,7 @@ void wxShapeCanvas::OnMouseEvent(wxMouseEvent& event)
 
     // A pointer that stays near where the button went down is not a drag yet.
     if (dragging && m_checkTolerance) {
-        int tolerance = m_shapeDiagram ? m_shapeDiagram->GetMouseTolerance() : DEFAULT_MOUSE_TOLERANCE;
+        const int tolerance = DEFAULT_MOUSE_TOLERANCE;
         if (std::abs((int)(x - m_firstDragX)) <= tolerance && std::abs((int)(y - m_firstDragY)) <= tolerance)
             return;
         m_checkTolerance = false;
@@ -174,6 +174,11 @@ void wxShapeCanvas::OnMouseEvent(wxMouseEvent& event)
         m_checkTolerance = true;
         OnDragRight(false, m_oldDragX, m_oldDragY, keys);
         OnEndDragRight(x, y, keys);
+    } else if (event.IsButton() && m_draggedHandle && !event.LeftDown()) {
+        // A handle pressed and released without a drag: nothing happens.
+        m_draggedHandle = nullptr;
+        m_dragState = NoDragging;
+        m_checkTolerance = true;
     } else if (event.IsButton()) {
         // Not dragging: a button went down or up.
         m_checkTolerance = true;
@@ -331,31 +336,14 @@ void wxShapeCanvas::AddShape(wxShape* object, wxShape* addAfter)
         m_shapeDiagram->AddShape(object, addAfter);
 }
 
-void wxShapeCanvas::InsertShape(wxShape* object)
-{
-    if (m_shapeDiagram)
-        m_shapeDiagram->InsertShape(object);
-}
-
 void wxShapeCanvas::RemoveShape(wxShape* object)
 {
     if (m_shapeDiagram)
         m_shapeDiagram->RemoveShape(object);
 }
 
-bool wxShapeCanvas::GetQuickEditMode()
-{
-    return m_shapeDiagram && m_shapeDiagram->GetQuickEditMode();
-}
-
 void wxShapeCanvas::Redraw(wxDC& dc)
 {
     if (m_shapeDiagram)
         m_shapeDiagram->Redraw(dc);
-}
-
-void wxShapeCanvas::Snap(double* x, double* y)
-{
-    if (m_shapeDiagram)
-        m_shapeDiagram->Snap(x, y);
 }

@@ -50,11 +50,8 @@ public:
     wxControlPoint* FindControlPoint(double x, double y);
 
     virtual void AddShape(wxShape* object, wxShape* addAfter = nullptr);
-    virtual void InsertShape(wxShape* object);
     virtual void RemoveShape(wxShape* object);
-    virtual bool GetQuickEditMode();
     virtual void Redraw(wxDC& dc);
-    void Snap(double* x, double* y);
 
     // Scrolling moves the back buffer's pixels with the window's and has the
     // uncovered strips repainted.

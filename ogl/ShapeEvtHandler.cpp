@@ -26,8 +26,6 @@ void wxShapeEvtHandler::OnDrawContents(wxDC& dc) { PASS_ON(OnDrawContents(dc)) }
 void wxShapeEvtHandler::OnDrawBranches(wxDC& dc, bool erase) { PASS_ON(OnDrawBranches(dc, erase)) }
 void wxShapeEvtHandler::OnMoveLinks(wxDC& dc) { PASS_ON(OnMoveLinks(dc)) }
 void wxShapeEvtHandler::OnErase(wxDC& dc) { PASS_ON(OnErase(dc)) }
-void wxShapeEvtHandler::OnEraseContents(wxDC& dc) { PASS_ON(OnEraseContents(dc)) }
-void wxShapeEvtHandler::OnHighlight(wxDC& dc) { PASS_ON(OnHighlight(dc)) }
 void wxShapeEvtHandler::OnLeftClick(double x, double y, int keys, int attachment)
 {
     PASS_ON(OnLeftClick(x, y, keys, attachment))
@@ -40,7 +38,6 @@ void wxShapeEvtHandler::OnRightClick(double x, double y, int keys, int attachmen
 {
     PASS_ON(OnRightClick(x, y, keys, attachment))
 }
-void wxShapeEvtHandler::OnSize(double x, double y) { PASS_ON(OnSize(x, y)) }
 bool wxShapeEvtHandler::OnMovePre(wxDC& dc, double x, double y, double oldX, double oldY, bool display)
 {
     if (m_previousHandler)
@@ -97,5 +94,4 @@ void wxShapeEvtHandler::OnSizingEndDragLeft(wxControlPoint* pt, double x, double
 {
     PASS_ON(OnSizingEndDragLeft(pt, x, y, keys, attachment))
 }
-void wxShapeEvtHandler::OnBeginSize(double w, double h) { PASS_ON(OnBeginSize(w, h)) }
 void wxShapeEvtHandler::OnEndSize(double w, double h) { PASS_ON(OnEndSize(w, h)) }

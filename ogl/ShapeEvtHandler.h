@@ -61,12 +61,9 @@ public:
     virtual void OnDrawBranches(wxDC& dc, bool erase = false);
     virtual void OnMoveLinks(wxDC& dc);
     virtual void OnErase(wxDC& dc);
-    virtual void OnEraseContents(wxDC& dc);
-    virtual void OnHighlight(wxDC& dc);
     virtual void OnLeftClick(double x, double y, int keys = 0, int attachment = 0);
     virtual void OnLeftDoubleClick(double x, double y, int keys = 0, int attachment = 0);
     virtual void OnRightClick(double x, double y, int keys = 0, int attachment = 0);
-    virtual void OnSize(double x, double y);
     virtual bool OnMovePre(wxDC& dc, double x, double y, double oldX, double oldY, bool display = true);
     virtual void OnMovePost(wxDC& dc, double x, double y, double oldX, double oldY, bool display = true);
     virtual void OnDragLeft(bool draw, double x, double y, int keys = 0, int attachment = 0);
@@ -83,7 +80,6 @@ public:
     virtual void OnSizingDragLeft(wxControlPoint* pt, bool draw, double x, double y, int keys = 0, int attachment = 0);
     virtual void OnSizingBeginDragLeft(wxControlPoint* pt, double x, double y, int keys = 0, int attachment = 0);
     virtual void OnSizingEndDragLeft(wxControlPoint* pt, double x, double y, int keys = 0, int attachment = 0);
-    virtual void OnBeginSize(double w, double h);
     virtual void OnEndSize(double w, double h);
 
 protected:

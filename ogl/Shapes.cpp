@@ -14,11 +14,12 @@ using ogl::Round;
 
 namespace {
 
+// Setting a pen or brush on a drawing context is not cheap: only changes.
 void UsePenAndBrush(wxDC& dc, const wxPen* pen, const wxBrush* brush)
 {
-    if (pen)
+    if (pen && !pen->IsSameAs(dc.GetPen()))
         dc.SetPen(*pen);
-    if (brush)
+    if (brush && !brush->IsSameAs(dc.GetBrush()))
         dc.SetBrush(*brush);
 }
 
@@ -28,7 +29,6 @@ void UsePenAndBrush(wxDC& dc, const wxPen* pen, const wxBrush* brush)
 
 wxRectangleShape::wxRectangleShape(double w, double h) : m_width(w), m_height(h)
 {
-    SetDefaultRegionSize();
 }
 
 void wxRectangleShape::GetBoundingBoxMin(double* w, double* h)
@@ -64,14 +64,12 @@ void wxRectangleShape::SetSize(double x, double y, bool)
 {
     m_width = x;
     m_height = y;
-    SetDefaultRegionSize();
 }
 
 // Ellipse and circle.
 
 wxEllipseShape::wxEllipseShape(double w, double h) : m_width(w), m_height(h)
 {
-    SetDefaultRegionSize();
 }
 
 void wxEllipseShape::GetBoundingBoxMin(double* w, double* h)
@@ -115,7 +113,6 @@ void wxEllipseShape::SetSize(double x, double y, bool)
 {
     m_width = x;
     m_height = y;
-    SetDefaultRegionSize();
 }
 
 void wxEllipseShape::DrawOutlineShape(wxDC& dc, double x, double y, double w, double h)
@@ -166,7 +163,6 @@ void wxPolygonShape::Create(wxList* points)
     CalculateBoundingBox();
     m_originalWidth = m_boundWidth;
     m_originalHeight = m_boundHeight;
-    SetDefaultRegionSize();
 }
 
 void wxPolygonShape::CalculateBoundingBox()
@@ -175,24 +171,6 @@ void wxPolygonShape::CalculateBoundingBox()
     GetExtent(&left, &top, &right, &bottom);
     m_boundWidth = right - left;
     m_boundHeight = bottom - top;
-}
-
-void wxPolygonShape::CalculatePolygonCentre()
-{
-    double left, top, right, bottom;
-    GetExtent(&left, &top, &right, &bottom);
-    double cx = (left + right) / 2, cy = (top + bottom) / 2;
-    for (wxList* list : {m_points, m_originalPoints}) {
-        if (!list)
-            continue;
-        for (wxList::compatibility_iterator node = list->GetFirst(); node; node = node->GetNext()) {
-            auto* p = reinterpret_cast<wxRealPoint*>(node->GetData());
-            p->x -= cx;
-            p->y -= cy;
-        }
-    }
-    m_xpos += cx;
-    m_ypos += cy;
 }
 
 void wxPolygonShape::GetExtent(double* left, double* top, double* right, double* bottom)
@@ -335,7 +313,6 @@ void wxPolygonShape::SetSize(double newWidth, double newHeight, bool)
     }
     m_boundWidth = std::fabs(newWidth);
     m_boundHeight = std::fabs(newHeight);
-    SetDefaultRegionSize();
 }
 
 void wxPolygonShape::DrawOutlineShape(wxDC& dc, double x, double y, double, double)

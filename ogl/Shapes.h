@@ -68,7 +68,6 @@ public:
     double GetOriginalHeight() const { return m_originalHeight; }
     // Recomputes the size from the drawn points.
     void CalculateBoundingBox();
-    void CalculatePolygonCentre();
 protected:
     void DrawOutlineShape(wxDC& dc, double x, double y, double w, double h) override;
     void ClearPoints();

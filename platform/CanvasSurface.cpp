@@ -581,13 +581,12 @@ private:
 
 namespace {
 
-wxGraphicsContext* NewContext(CanvasSurface& surface, wxWindow* window)
+wxGraphicsContext* NewContext(CanvasSurface& surface)
 {
     surface.FitToWindow();
     cairo_t* cr = surface.GetBitmap().CairoCreate();
     wxGraphicsContext* gc = wxGraphicsContext::CreateFromNative(cr);
     cairo().destroy(cr);
-    (void)window;
     return gc;
 }
 
@@ -596,9 +595,15 @@ wxGraphicsContext* NewContext(CanvasSurface& surface, wxWindow* window)
 CanvasDC::CanvasDC(wxWindow* window) : CanvasDC(window, false) {}
 
 CanvasDC::CanvasDC(wxWindow* window, bool)
-    : wxDC(new CanvasDCImpl(this, &CanvasSurface::Of(window), NewContext(CanvasSurface::Of(window), window))),
+    : wxDC(new CanvasDCImpl(this, &CanvasSurface::Of(window), NewContext(CanvasSurface::Of(window)))),
       m_surface(&CanvasSurface::Of(window))
 {
+    // A new graphics context has no pen or brush yet, whatever the DC holds:
+    // change both so that the defaults reach it.
+    SetPen(*wxTRANSPARENT_PEN);
+    SetPen(*wxBLACK_PEN);
+    SetBrush(*wxTRANSPARENT_BRUSH);
+    SetBrush(*wxWHITE_BRUSH);
     SetFont(window->GetFont());
     SetTextForeground(window->GetForegroundColour());
     SetBackground(wxBrush(window->GetBackgroundColour()));

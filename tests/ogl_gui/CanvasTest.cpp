@@ -153,6 +153,9 @@ TEST_F(OglTest, SelectionHandlesAreDrawnButNeverInTheShapeList)
     wxControlPoint* handle = nullptr;
     EXPECT_EQ(canvas->FindShape(cx, cy, &attachment, nullptr, nullptr, &handle), a);
     EXPECT_EQ(handle, corner);
+    // Clicking a handle is no click on the canvas.
+    Click(cx, cy);
+    EXPECT_TRUE(canvas->log.empty());
     {
         platform::CanvasDC dc(canvas);
         a->Select(false, &dc);

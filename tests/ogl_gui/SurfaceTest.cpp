@@ -83,7 +83,7 @@ TEST_F(OglTest, InvertedDottedLineTwiceLeavesNoTrace)
     EXPECT_EQ(Snapshot(), before);
 }
 
-TEST_F(OglTest, InvertLineOnAPlainDCReferenceAlsoInverts)
+TEST_F(OglTest, InvertingThroughAPlainDCReference)
 {
     const std::vector<unsigned int> before = Snapshot();
     CanvasDC canvasDC(canvas);
@@ -92,6 +92,59 @@ TEST_F(OglTest, InvertLineOnAPlainDCReferenceAlsoInverts)
     EXPECT_EQ(Rgb(Pixel(5, 5)), "0,0,0");
     platform::InvertLine(dc, 5, 5, 60, 40);
     EXPECT_EQ(Snapshot(), before);
+    // Lines, polylines and rectangle outlines drawn with wxINVERT.
+    dc.SetLogicalFunction(wxINVERT);
+    wxPoint zigzag[] = {{10, 100}, {50, 140}, {90, 100}};
+    for (int twice = 0; twice < 2; ++twice) {
+        dc.DrawLine(200, 10, 240, 60);
+        dc.DrawLines(3, zigzag);
+        dc.DrawRectangle(100, 200, 50, 30);
+        if (twice == 0) {
+            EXPECT_EQ(Rgb(Pixel(100, 215)), "0,0,0");
+            EXPECT_EQ(Rgb(Pixel(50, 140)), "0,0,0");
+        }
+    }
+    EXPECT_EQ(dc.GetLogicalFunction(), wxINVERT);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(OglTest, FarCoordinatesStayOffScreen)
+{
+    {
+        CanvasDC dc(canvas);
+        dc.SetPen(*wxRED_PEN);
+        dc.SetBrush(*wxRED_BRUSH);
+        dc.DrawLine(100, 100, 100, 2147483647);
+        dc.DrawLine(-2147483647, 250, 2147483647, 250);
+        wxPoint far[] = {{300, 100}, {320, 100}, {320, 2000000000}};
+        dc.DrawPolygon(3, far);
+        dc.DrawPoint(5, -2000000000);
+        dc.DrawRectangle(10, 280, 2000000000, 5);
+    }
+    EXPECT_EQ(Rgb(Pixel(100, 150)), "255,0,0");
+    EXPECT_EQ(Rgb(Pixel(100, 50)), "255,255,255"); // not wrapped upwards
+    EXPECT_EQ(Rgb(Pixel(0, 250)), "255,0,0");
+    EXPECT_EQ(Rgb(Pixel(399, 250)), "255,0,0");
+    EXPECT_EQ(Rgb(Pixel(319, 200)), "255,0,0");
+    EXPECT_EQ(Rgb(Pixel(310, 50)), "255,255,255");
+    EXPECT_EQ(Rgb(Pixel(5, 0)), "255,255,255");
+    EXPECT_EQ(Rgb(Pixel(390, 282)), "255,0,0");
+}
+
+TEST_F(OglTest, FloodFillFillsTheAreaOfOneColour)
+{
+    CanvasDC dc(canvas);
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(20, 20, 60, 40);
+    dc.SetBrush(wxBrush(wxColour(128, 128, 0)));
+    wxColour under;
+    ASSERT_TRUE(dc.GetPixel(40, 40, &under));
+    EXPECT_TRUE(dc.FloodFill(40, 40, under, wxFLOOD_SURFACE));
+    EXPECT_EQ(Rgb(Pixel(40, 40)), "128,128,0");
+    EXPECT_EQ(Rgb(Pixel(78, 58)), "128,128,0");
+    EXPECT_EQ(Rgb(Pixel(20, 40)), "0,0,0");
+    EXPECT_EQ(Rgb(Pixel(10, 10)), "255,255,255");
 }
 
 TEST_F(OglTest, AliasingSurvivesLogicalFunctionChanges)
@@ -145,4 +198,19 @@ TEST_F(OglTest, PaintDCOutsideAPaintEventDrawsIntoTheBuffer)
         dc.DrawRectangle(10, 10, 20, 20);
     }
     EXPECT_EQ(Rgb(Pixel(15, 15)), Rgb(*wxGREEN));
+}
+
+TEST_F(OglTest, NewDCDrawsWithABlackPenAndAWhiteBrush)
+{
+    {
+        CanvasDC dc(canvas);
+        dc.SetBrush(*wxRED_BRUSH);
+        dc.DrawRectangle(0, 0, 400, 300);
+    }
+    {
+        CanvasDC dc(canvas);
+        dc.DrawRectangle(10, 10, 20, 20);
+    }
+    EXPECT_EQ(Rgb(Pixel(10, 20)), "0,0,0");
+    EXPECT_EQ(Rgb(Pixel(20, 20)), "255,255,255");
 }

@@ -9,6 +9,7 @@
 #include "app/MyFrame.h"
 #include "ogl/OGL.h"
 #include "platform/CanvasSurface.h"
+#include "platform/PaintEvent.h"
 #include "plot/DrawingLayer.h"
 #include "ui/CanvasDispatchers.h"
 #include "ui/DiagramView.h"
@@ -37,11 +38,9 @@ protected:
     wxColour Pixel(int x, int y) { return Surface().GetPixel(x, y); }
     wxImage Snapshot() { return Surface().GetBitmap().ConvertToImage(); }
 
-    void Paint()
-    {
-        canvas->Refresh();
-        canvas->Update();
-    }
+    // Runs the paint handler directly: a real paint event is not delivered
+    // reliably by a busy X server.
+    void Paint() { canvas->OnPaint(*platform::MakePaintEvent(0)); }
 
     MessageBoxRecorder boxes;
     MyFrame* frame = nullptr;
@@ -334,4 +333,30 @@ TEST_F(CanvasTest, TestPatternReportsAMissingPictureAndDrawsTheSquare)
         EXPECT_EQ(Pixel(x + 35, y + 35), wxColour(255, 255, 255));
         EXPECT_EQ(Pixel(x, y + 35), wxColour(255, 0, 0));
     }
+}
+
+TEST_F(CanvasTest, KeysDoNotScrollTheCanvas)
+{
+    canvas->m_dc = new platform::CanvasDC(canvas); // plotting armed: a key draws, it does not end
+    canvas->Scroll(1, 1);
+    SettleWindows();
+    const wxPoint start = canvas->GetViewStart();
+    for (int key : {WXK_DOWN, WXK_RIGHT, WXK_PAGEDOWN, WXK_END}) {
+        SCOPED_TRACE(key);
+        wxKeyEvent event(wxEVT_CHAR);
+        event.m_keyCode = key;
+        event.SetEventObject(canvas);
+        canvas->GetEventHandler()->ProcessEvent(event);
+        EXPECT_EQ(canvas->GetViewStart(), start);
+    }
+}
+
+TEST_F(CanvasTest, PaintHandlerRunsDirectlyOutsideAPaintEvent)
+{
+    SetFrameOuterSize(frame, 801, 601);
+    Surface().Clear(wxColour(255, 0, 0));
+    canvasWidth = canvasHeight = 0;
+    canvas->OnPaint(*platform::MakePaintEvent(0));
+    EXPECT_EQ(canvasWidth, 801);
+    EXPECT_EQ(Pixel(300, 300), wxColour(255, 255, 255));
 }
