@@ -1,6 +1,6 @@
 #include "platform/CanvasSurface.h"
 
-#include <dlfcn.h>
+#include <cairo.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
@@ -18,49 +18,6 @@ namespace platform {
 namespace {
 
 // The buffer's pixels live in the cairo image surface of the wxGTK bitmap.
-// cairo's development files are not part of the build, so the few functions
-// needed are taken from the cairo library that wxGTK has already loaded.
-// (cairo_t and cairo_surface_t are declared by wx/gtk/bitmap.h.)
-struct Cairo {
-    cairo_surface_t* (*get_target)(cairo_t*);
-    void (*destroy)(cairo_t*);
-    cairo_surface_t* (*surface_reference)(cairo_surface_t*);
-    void (*surface_destroy)(cairo_surface_t*);
-    void (*surface_flush)(cairo_surface_t*);
-    void (*surface_mark_dirty)(cairo_surface_t*);
-    unsigned char* (*image_get_data)(cairo_surface_t*);
-    int (*image_get_stride)(cairo_surface_t*);
-    int (*image_get_width)(cairo_surface_t*);
-    int (*image_get_height)(cairo_surface_t*);
-};
-
-template <typename F>
-void Resolve(F& function, const char* name)
-{
-    function = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-    if (!function)
-        wxLogFatalError("The cairo function %s is missing.", name);
-}
-
-const Cairo& cairo()
-{
-    static const Cairo functions = [] {
-        Cairo c;
-        Resolve(c.get_target, "cairo_get_target");
-        Resolve(c.destroy, "cairo_destroy");
-        Resolve(c.surface_reference, "cairo_surface_reference");
-        Resolve(c.surface_destroy, "cairo_surface_destroy");
-        Resolve(c.surface_flush, "cairo_surface_flush");
-        Resolve(c.surface_mark_dirty, "cairo_surface_mark_dirty");
-        Resolve(c.image_get_data, "cairo_image_surface_get_data");
-        Resolve(c.image_get_stride, "cairo_image_surface_get_stride");
-        Resolve(c.image_get_width, "cairo_image_surface_get_width");
-        Resolve(c.image_get_height, "cairo_image_surface_get_height");
-        return c;
-    }();
-    return functions;
-}
-
 cairo_surface_t* AsSurface(void* surface)
 {
     return static_cast<cairo_surface_t*>(surface);
@@ -142,7 +99,7 @@ CanvasSurface::CanvasSurface(wxWindow* window) : m_window(window)
 CanvasSurface::~CanvasSurface()
 {
     if (m_cairoSurface)
-        cairo().surface_destroy(AsSurface(m_cairoSurface));
+        cairo_surface_destroy(AsSurface(m_cairoSurface));
 }
 
 wxSize CanvasSurface::GetSize() const
@@ -175,28 +132,27 @@ void CanvasSurface::FitToWindow()
 
 void CanvasSurface::Access()
 {
-    const Cairo& c = cairo();
     cairo_t* cr = m_bitmap.CairoCreate();
-    cairo_surface_t* target = c.get_target(cr);
+    cairo_surface_t* target = cairo_get_target(cr);
     if (target != m_cairoSurface) {
-        c.surface_reference(target);
+        cairo_surface_reference(target);
         if (m_cairoSurface)
-            c.surface_destroy(AsSurface(m_cairoSurface));
+            cairo_surface_destroy(AsSurface(m_cairoSurface));
         m_cairoSurface = target;
     }
-    c.destroy(cr);
-    c.surface_flush(target);
-    m_data = c.image_get_data(target);
-    m_stride = c.image_get_stride(target);
-    m_width = c.image_get_width(target);
-    m_height = c.image_get_height(target);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    m_data = cairo_image_surface_get_data(target);
+    m_stride = cairo_image_surface_get_stride(target);
+    m_width = cairo_image_surface_get_width(target);
+    m_height = cairo_image_surface_get_height(target);
     if (!m_data)
         m_width = m_height = 0;
 }
 
 void CanvasSurface::Changed()
 {
-    cairo().surface_mark_dirty(AsSurface(m_cairoSurface));
+    cairo_surface_mark_dirty(AsSurface(m_cairoSurface));
 }
 
 bool CanvasSurface::GetPixel(int x, int y, unsigned char& r, unsigned char& g, unsigned char& b) const
@@ -586,7 +542,7 @@ wxGraphicsContext* NewContext(CanvasSurface& surface)
     surface.FitToWindow();
     cairo_t* cr = surface.GetBitmap().CairoCreate();
     wxGraphicsContext* gc = wxGraphicsContext::CreateFromNative(cr);
-    cairo().destroy(cr);
+    cairo_destroy(cr);
     return gc;
 }
 

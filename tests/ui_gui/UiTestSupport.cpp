@@ -1,6 +1,6 @@
 #include "UiTestSupport.h"
 
-#include <dlfcn.h>
+#include <gtk/gtk.h>
 
 #include <gtest/gtest.h>
 #include <wx/statusbr.h>
@@ -10,33 +10,16 @@
 #include "ui/EditorToolPalette.h"
 #include "ui/MyCanvas.h"
 
-namespace {
-
-// The toolbar's own button widgets; a click flips the button's state, and the
-// toolbar reports the flip to the palette.
-using NthItemFn = void* (*)(void* toolbar, int position);
-using GetActiveFn = int (*)(void* button);
-using SetActiveFn = void (*)(void* button, int active);
-
-template <typename Fn>
-Fn Gtk(const char* name)
-{
-    return reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, name));
-}
-
-} // namespace
 
 void ClickTool(EditorToolPalette* palette, int id)
 {
-    static const auto nthItem = Gtk<NthItemFn>("gtk_toolbar_get_nth_item");
-    static const auto getActive = Gtk<GetActiveFn>("gtk_toggle_tool_button_get_active");
-    static const auto setActive = Gtk<SetActiveFn>("gtk_toggle_tool_button_set_active");
-    ASSERT_TRUE(nthItem && getActive && setActive);
+    // The toolbar's own button flips, and the toolbar reports the flip to the palette.
     const int position = palette->GetToolPos(id);
     ASSERT_NE(position, wxNOT_FOUND);
-    void* button = nthItem(palette->GTKGetToolbar(), position);
-    ASSERT_NE(button, nullptr);
-    setActive(button, !getActive(button));
+    GtkToolItem* item = gtk_toolbar_get_nth_item(palette->GTKGetToolbar(), position);
+    ASSERT_NE(item, nullptr);
+    GtkToggleToolButton* button = GTK_TOGGLE_TOOL_BUTTON(item);
+    gtk_toggle_tool_button_set_active(button, !gtk_toggle_tool_button_get_active(button));
 }
 
 void SendMouse(MyCanvas* canvas, wxEventType type, int x, int y, bool leftHeld, bool rightHeld)
