@@ -267,3 +267,16 @@ TEST(Frame, ClosingWithUnsavedChangesAnsweredCancelKeepsTheFrame)
     EXPECT_TRUE(wxPendingDelete.Member(frame));
     EXPECT_EQ(wxGetApp().m_docManager->GetDocuments().GetCount(), 0u);
 }
+
+TEST(Frame, NewDocumentClosesTheDocumentAndStartsAgain)
+{
+    MessageBoxRecorder boxes;
+    MyFrame* first = StartPlotira();
+    boxes.Clear();
+    EXPECT_TRUE(wxGetApp().NewDocument());
+    ASSERT_GE(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "NewDocument");
+    EXPECT_EQ(boxes.Boxes()[0].caption, ":: NewDocument");
+    EXPECT_NE(GetMainFrame(), first);
+    EXPECT_EQ(wxGetApp().m_docManager->GetDocuments().GetCount(), 1u);
+}
