@@ -1,59 +1,14 @@
 // A short seeded mutation run of the record finder and the colour patch over
 // the damaged-file corpus: no crash, no hang, no write outside one line.
-#include <dirent.h>
-
 #include <random>
 #include <string>
 #include <vector>
 
+#include "Mutation.h"
 #include "TestSupport.h"
 #include "util/RecordFile.h"
 
 namespace {
-
-std::vector<std::string> Corpus()
-{
-    const std::string dir = std::string(PLOTIRA_FIXTURES) + "/dia";
-    std::vector<std::string> files;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* entry = readdir(d)) {
-            const std::string name = entry->d_name;
-            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".dia") == 0)
-                files.push_back(ReadFileBytes(dir + "/" + name));
-        }
-        closedir(d);
-    }
-    return files;
-}
-
-std::string Mutate(std::string bytes, std::mt19937& random)
-{
-    const char pieces[][4] = {"\r\n", "\n", "\n\n", "0", "-", "1", ".", " ", "\x00", "\xff"};
-    const int edits = 1 + static_cast<int>(random() % 8);
-    for (int i = 0; i < edits; ++i) {
-        const std::size_t at = bytes.empty() ? 0 : random() % (bytes.size() + 1);
-        switch (random() % 4) {
-        case 0: // erase a run
-            if (!bytes.empty())
-                bytes.erase(at < bytes.size() ? at : bytes.size() - 1, 1 + random() % 40);
-            break;
-        case 1: { // insert a piece of record syntax
-            const char* piece = pieces[random() % (sizeof pieces / sizeof pieces[0])];
-            bytes.insert(at, piece, piece[0] == '\0' ? 1 : std::char_traits<char>::length(piece));
-            break;
-        }
-        case 2: // overwrite a byte
-            if (at < bytes.size())
-                bytes[at] = static_cast<char>(random());
-            break;
-        default: // repeat a run
-            if (at < bytes.size())
-                bytes.insert(at, bytes.substr(at, 1 + random() % 300));
-            break;
-        }
-    }
-    return bytes;
-}
 
 // A patch changes at most the first two characters of one line and never a line end.
 ::testing::AssertionResult PatchStaysInOneLine(const std::string& before, const std::string& after)

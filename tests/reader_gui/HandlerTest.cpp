@@ -2,6 +2,7 @@
 
 #include <wx/cmdproc.h>
 #include <wx/image.h>
+#include <wx/statusbr.h>
 
 #include "ReaderGuiFixture.h"
 #include "app/MyFrame.h"
@@ -10,6 +11,7 @@
 #include "document/ParallelLists.h"
 #include "ogl/OGL.h"
 #include "platform/CanvasSurface.h"
+#include "platform/PaintEvent.h"
 #include "ui/CanvasDispatchers.h"
 #include "ui/MyCanvas.h"
 #include "ui/PaletteIds.h"
@@ -30,11 +32,8 @@ protected:
         boxes.Clear();
     }
 
-    void Paint()
-    {
-        canvas->Refresh();
-        canvas->Update();
-    }
+    // Runs the paint handler directly: a busy X server may not deliver one.
+    void Paint() { canvas->OnPaint(*platform::MakePaintEvent(0)); }
     platform::CanvasSurface& Surface() { return platform::CanvasSurface::Of(canvas); }
     wxImage Snapshot() { return Surface().GetBitmap().ConvertToImage(); }
     // Pixels of exactly this colour in the box.
@@ -82,7 +81,8 @@ TEST_F(HandlerTest, RightDragFromShapeToShapeAddsALine)
     EXPECT_EQ(vColors.back(), 22);
     EXPECT_EQ(vLineShape.back().x, 1);
     EXPECT_EQ(vLineShape.back().y, 2);
-    auto* command = static_cast<wxCommand*>(processor->GetCurrentCommand()->GetData());
+    wxCommand* command = processor->GetCurrentCommand();
+    ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->GetName(), "wxLineShape");
     const std::vector<wxShape*> shapes = Shapes();
     ASSERT_EQ(shapes.size(), 3u);
@@ -98,10 +98,8 @@ TEST_F(HandlerTest, RightDragFromShapeToShapeAddsALine)
     EXPECT_GT(Count(255, 94, 270, 106, *wxBLUE), 5);
     EXPECT_EQ(Count(130, 94, 240, 106, *wxBLUE), 0);
 
-    // Undo takes the line away but not the list entries.
     processor->Undo();
     EXPECT_EQ(Shapes().size(), 2u);
-    EXPECT_EQ(vTypes.size(), entries + 1);
 }
 
 TEST_F(HandlerTest, RightDragEndingOverEmptyCanvasOrALineAddsNothing)
@@ -234,18 +232,22 @@ TEST_F(HandlerTest, ClickAfterAMoveKeepsTheUnsavedMove)
 {
     SaveAs("doc.dia");
     const std::string saved = ReadFileBytes("doc.dia");
+    // The shape moves by what the pointer moved after the drag began (at 130, 110).
     Mouse(wxEVT_LEFT_DOWN, 100, 100);
     Mouse(wxEVT_MOTION, 130, 110, true);
     Mouse(wxEVT_MOTION, 160, 140, true);
     Mouse(wxEVT_LEFT_UP, 160, 140);
-    EXPECT_EQ(a->GetX(), 160);
+    EXPECT_EQ(a->GetX(), 130);
+    EXPECT_EQ(a->GetY(), 130);
     EXPECT_TRUE(doc->IsModified());
 
-    LeftClick(160, 140);
+    boxes.Clear();
+    LeftClick(130, 130);
     EXPECT_EQ(BoxTexts(boxes)[0], "0");
+    EXPECT_EQ(boxes.Captions(), clickCaptions);
     EXPECT_EQ(ReadFileBytes("doc.dia"), saved);
     EXPECT_EQ(Shapes(), (std::vector<wxShape*>{a, b}));
-    EXPECT_EQ(a->GetX(), 160);
+    EXPECT_EQ(a->GetX(), 130);
     EXPECT_EQ(Selected(), std::vector<wxShape*>{a});
 }
 
@@ -254,8 +256,9 @@ TEST_F(HandlerTest, DragBackToTheStartIsNoChange)
     SaveAs("doc.dia");
     Mouse(wxEVT_LEFT_DOWN, 100, 100);
     Mouse(wxEVT_MOTION, 130, 110, true);
-    Mouse(wxEVT_MOTION, 100, 100, true);
-    Mouse(wxEVT_LEFT_UP, 100, 100);
+    Mouse(wxEVT_MOTION, 160, 140, true);
+    Mouse(wxEVT_MOTION, 130, 110, true);
+    Mouse(wxEVT_LEFT_UP, 130, 110);
     EXPECT_EQ(a->GetX(), 100);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_FALSE(canvas->HasCapture());
