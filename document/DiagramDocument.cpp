@@ -125,6 +125,11 @@ bool DiagramDocument::OnCloseDocument()
     if (wxCommandProcessor* processor = GetCommandProcessor())
         processor->ClearCommands();
     m_diagram.DeleteAllShapes();
+    // The shapes' entries go with them, or the next shapes would be saved
+    // with the entries of the deleted ones.
+    vTypes.clear();
+    vColors.clear();
+    vLineShape.clear();
     return true;
 }
 

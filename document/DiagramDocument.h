@@ -18,7 +18,7 @@ public:
     std::ostream& SaveObject(std::ostream& stream) override;
     // Copies the stream to a temporary file and reads that file.
     std::istream& LoadObject(std::istream& stream) override;
-    // Deletes every shape of the diagram.
+    // Deletes every shape of the diagram and empties the shape-parallel lists.
     bool OnCloseDocument() override;
     // Asks whether to save a modified document, through the program's message box.
     bool OnSaveModified() override;

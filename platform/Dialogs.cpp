@@ -33,7 +33,13 @@ wxColour AskColour(wxWindow* parent, const wxColour& initial)
 {
     if (Handlers().colour)
         return Handlers().colour(parent, initial);
-    return wxGetColourFromUser(parent, initial);
+    wxColourData data;
+    data.SetChooseFull(true);
+    data.SetColour(initial);
+    wxColourDialog dialog(parent, &data);
+    if (dialog.ShowModal() != wxID_OK)
+        return wxColour();
+    return dialog.GetColourData().GetColour();
 }
 
 void SetDialogHandlers(DialogHandlers handlers)

@@ -23,7 +23,8 @@ struct TextRequest {
 // As wxGetTextFromUser: the typed text, or empty when cancelled.
 wxString AskText(const TextRequest& request);
 
-// As wxGetColourFromUser: the chosen colour, or an invalid colour when cancelled.
+// The full colour dialog (custom-colour part open) starting at initial: the
+// chosen colour, or an invalid colour when cancelled.
 wxColour AskColour(wxWindow* parent, const wxColour& initial);
 
 struct DialogHandlers {

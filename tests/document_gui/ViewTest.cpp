@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 
 #include <wx/cmdproc.h>
@@ -167,6 +168,7 @@ TEST_F(ViewTest, LabelPromptOffersTheLabelAndCancelEmptiesIt)
     EXPECT_EQ(asked[0].message, "Enter new label");
     EXPECT_EQ(asked[0].caption, "Shape Label");
     EXPECT_EQ(asked[0].defaultValue, "");
+    EXPECT_EQ(asked[0].parent, nullptr);
     EXPECT_EQ(asked[1].defaultValue, "old label");
     EXPECT_EQ(LabelOf(shape), "");
     EXPECT_EQ(History()->GetCurrentCommand()->GetName(), "Edit label");
@@ -179,9 +181,11 @@ TEST_F(ViewTest, ColourDialogCancelSubmitsNothingButTheSameColourDoes)
     wxShape* shape = Add(CLASSINFO(wxRectangleShape), 100, 100);
     shape->Select(true);
     wxColour offered;
+    wxWindow* owner = nullptr;
     bool cancel = true;
     platform::DialogHandlers answers;
-    answers.colour = [&](wxWindow*, const wxColour& initial) {
+    answers.colour = [&](wxWindow* parent, const wxColour& initial) {
+        owner = parent;
         offered = initial;
         return cancel ? wxColour() : initial;
     };
@@ -190,6 +194,7 @@ TEST_F(ViewTest, ColourDialogCancelSubmitsNothingButTheSameColourDoes)
     Menu(DRAFTON_CHANGE_BACKGROUND_COLOUR);
     EXPECT_EQ(History()->GetCommands().GetCount(), before);
     EXPECT_EQ(offered, shape->GetBrush()->GetColour());
+    EXPECT_EQ(owner, frame);
     cancel = false;
     Menu(DRAFTON_CHANGE_BACKGROUND_COLOUR);
     EXPECT_EQ(History()->GetCommands().GetCount(), before + 1);
@@ -285,4 +290,34 @@ TEST_F(ViewTest, StreamLoaderHandsTheCopyToTheReader)
     Doc()->LoadObject(static_cast<std::istream&>(in));
     EXPECT_TRUE(static_cast<bool>(in));
     EXPECT_NE(ReadFileBytes("fout.txt").find("dbg_NoX = 3\n"), std::string::npos);
+}
+
+TEST_F(ViewTest, ShapesAddedAfterNewAreSavedWithTheirOwnEntries)
+{
+    // "&New..." in place, and "&Close" followed by "&New..." through the manager.
+    const std::vector<int> closeIds[] = {{wxID_NEW}, {wxID_CLOSE, wxID_NEW}};
+    for (const std::vector<int>& ids : closeIds) {
+        MessageBoxRecorder boxes;
+        Add(CLASSINFO(wxRectangleShape), 100, 100);
+        Add(CLASSINFO(wxEllipseShape), 200, 100);
+        vTypes.back() = 10;
+        vColors.back() = 20;
+        Doc()->Modify(false);
+        for (int id : ids)
+            Menu(id);
+        ASSERT_NE(Doc(), nullptr);
+        EXPECT_TRUE(vTypes.empty() && vColors.empty() && vLineShape.empty());
+
+        wxShape* shape = Add(CLASSINFO(wxRectangleShape), 50, 60);
+        vTypes.back() = 3;
+        vColors.back() = 22;
+        std::ostringstream out;
+        Doc()->SaveObject(out);
+        const std::string bytes = out.str();
+        const std::string expected = "0\r\n" + std::to_string(shape->GetId()) +
+                                     "\r\n3\r\n22\r\n50.00000000000000\r\n60.00000000000000\r\n";
+        EXPECT_EQ(bytes.substr(0, expected.size()), expected) << ids.size();
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 16) << ids.size();
+        EXPECT_TRUE(boxes.Boxes().empty());
+    }
 }
