@@ -68,6 +68,47 @@ TEST(Fit, DemonstrationSystems)
     }
 }
 
+TEST(Fit, DemonstrationSystemsAgreeBitForBitWithTheStepOrder)
+{
+    // Reference values from an independent run of the pivot search, the
+    // normalisation by division, the elimination with the product rounded
+    // before the addition and the back substitution, in that order.
+    struct Case {
+        const char* name;
+        void (*solve)(SolverWorkspace&);
+        std::vector<double> c;
+        std::vector<std::pair<int, int>> pivots;
+    } cases[] = {
+        {"SolveDemoCubic", SolveDemoCubic,
+         {-0x1.0000000000000p+0, -0x1.3ffffffffffffp+1, 0x1.0000000000003p-1, 0x1.ffffffffffffcp-2},
+         {{4, 4}, {1, 3}, {3, 2}, {2, 1}}},
+        {"SolveDemoCubicRows", SolveDemoCubicRows,
+         {-0x1.ffffffffffffep-1, -0x1.4000000000000p+1, 0x1.0000000000000p-1, 0x1.0000000000000p-1},
+         {{4, 4}, {1, 3}, {3, 2}, {2, 1}}},
+        {"SolveDemoInteger", SolveDemoInteger,
+         {0x1.0000000000008p+0, 0x1.0000000000007p+1, 0x1.7fffffffffffdp+1, 0x1.ffffffffffffep+1},
+         {{3, 4}, {4, 1}, {2, 2}, {1, 3}}},
+        {"SolveDemoFive", SolveDemoFive,
+         {-0x1.2000000000024p+5, 0x1.ccaaaaaaaaaecp+5, -0x1.ef555555555a2p+4, 0x1.baaaaaaaaaaf2p+2,
+          -0x1.1555555555583p-1},
+         {{5, 5}, {4, 4}, {2, 3}, {1, 1}, {3, 2}}},
+        {"SolveDemoSix", SolveDemoSix,
+         {0x1.ac9817d968507p+5, 0x1.84d790677fc80p+1, 0x1.6265a630d2cc7p-6, 0x1.382c01c716bb4p-14,
+          0x1.152654b6af5aep-23, 0x1.6c8195029cbc8p-34},
+         {{1, 6}, {2, 5}, {4, 4}, {5, 3}, {3, 2}, {6, 1}}},
+        {"SolveDemoCubicSwapped", SolveDemoCubicSwapped,
+         {-0x1.3313c84981989p-1, -0x1.94f0d51a7912ep-1, 0x1.867709c7197dcp-4, 0x1.83be543a758f5p-5},
+         {{4, 4}, {3, 3}, {1, 2}, {2, 1}}},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        auto ws = std::make_unique<SolverWorkspace>();
+        tc.solve(*ws);
+        EXPECT_EQ(Pivots(*ws), tc.pivots);
+        EXPECT_EQ(Solution(*ws), tc.c);
+    }
+}
+
 TEST(Fit, CubicTakesItsPivotsInOrder)
 {
     const std::vector<std::pair<int, int>> expected = {{4, 4}, {1, 3}, {3, 2}, {2, 1}};

@@ -81,11 +81,30 @@ TEST(Solver, ZeroPivotStepFillsNormalisedRowWith10000)
 {
     auto ws = std::make_unique<SolverWorkspace>();
     Enter(*ws, {{1, 2, 3}, {2, 4, 6}});
-    SolveSystem(*ws);
+    // The steps of the driver, one by one, to see the row values before the
+    // back substitution overwrites them.
+    ws->m_step = 1;
+    ws->m_lastStep = 0;
+    EliminateStep(*ws);
+    EXPECT_EQ(ws->m_pivot, 4.0);
+    EXPECT_EQ(ws->m_pivotRowVals[1], 0.5);
+    EXPECT_EQ(ws->m_pivotRowVals[3], 1.5);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(ws->m_a[1][k], 0.0) << k;
+    ws->m_step = 2;
+    ws->m_lastStep = 1;
+    EliminateStep(*ws);
     // The last step met only zeros: its pivot is 0.0 and its row values 10000.
     EXPECT_EQ(ws->m_pivot, 0.0);
-    for (int k = 1; k <= 3; ++k)
+    EXPECT_EQ(ws->m_pivotRow, 1);
+    EXPECT_EQ(ws->m_pivotCol, 1);
+    for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(ws->m_work1[2][k], 0.0);
+        EXPECT_EQ(ws->m_pivotRowVals[k], 10000.0) << k;
+    }
+    BackSubstitute(*ws);
+    EXPECT_EQ(ws->m_c[1], 10000.0);
+    EXPECT_EQ(ws->m_c[2], -4998.5);
 }
 
 TEST(Solver, NoUnknownsLeavesSolutionZero)
