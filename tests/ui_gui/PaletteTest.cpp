@@ -242,3 +242,78 @@ TEST_F(PaletteTest, ZoomInComputeModeTracesTheModeAndRunsTheSequence)
     EXPECT_FALSE(palette->GetToolState(PALETTE_ZOOM_IN));
     EXPECT_TRUE(palette->GetToolState(PALETTE_POINTER));
 }
+
+TEST_F(PaletteTest, ZoomTracesAndDispatchesByMode)
+{
+    struct Row {
+        int mode;
+        int zoom;
+        const char* modeTrace; // what the palette traces after its first four texts
+        bool dispatches;
+    } rows[] = {
+        {0, PALETTE_ZOOM_IN, "PALETTE_ZOOM_IN\n0\n", false},
+        {0, PALETTE_ZOOM_OUT, "", false},
+        {PALETTE_COMPUTE, PALETTE_ZOOM_IN, "PALETTE_ZOOM_IN\n30\n m_palette PALETTE_COMPUTE\n", true},
+        {PALETTE_COMPUTE, PALETTE_ZOOM_OUT, "", true},
+        {PALETTE_RUN, PALETTE_ZOOM_IN, "PALETTE_ZOOM_IN\n31\n", true},
+        {PALETTE_RUN, PALETTE_ZOOM_OUT, "", true},
+        {PALETTE_ISOCLINES, PALETTE_ZOOM_IN, "PALETTE_ZOOM_IN\n32\n", false},
+        {PALETTE_ISOCLINES, PALETTE_ZOOM_OUT, "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "mode " << row.mode << ", tool " << row.zoom);
+        canvas->m_palette = row.mode;
+        palette->m_currentTool = PALETTE_GREEN;
+        palette->ToggleTool(PALETTE_GREEN, true);
+        palette->ToggleTool(PALETTE_POINTER, false);
+        palette->ToggleTool(row.zoom, false);
+        ClearTrace();
+        ClickTool(palette, row.zoom);
+
+        std::string expected = PaletteClickTrace(row.zoom) + row.modeTrace;
+        if (row.dispatches)
+            expected += DispatcherTrace(PALETTE_GREEN) + DispatcherTrace(PALETTE_POINTER) +
+                        DispatcherTrace(row.zoom);
+        EXPECT_EQ(Trace(), expected);
+        EXPECT_EQ(canvas->m_palette, row.mode);
+        EXPECT_FALSE(palette->GetToolState(PALETTE_GREEN));
+        EXPECT_EQ(palette->m_currentTool, row.dispatches ? row.zoom : PALETTE_GREEN);
+        EXPECT_EQ(palette->GetToolState(PALETTE_POINTER), row.dispatches);
+        EXPECT_EQ(palette->GetToolState(row.zoom), !row.dispatches);
+    }
+}
+
+TEST_F(PaletteTest, IconsStandOnLightGreyWithTheirColours)
+{
+    const wxColour grey(192, 192, 192), black(0, 0, 0);
+    auto image = [&](int id) { return palette->FindById(id)->GetNormalBitmap().ConvertToImage(); };
+    auto at = [](const wxImage& im, int x, int y) {
+        return wxColour(im.GetRed(x, y), im.GetGreen(x, y), im.GetBlue(x, y));
+    };
+    for (const ToolRow& row : toolTable) {
+        SCOPED_TRACE(row.shortHelp);
+        const wxImage im = image(row.id);
+        ASSERT_TRUE(im.IsOk());
+        for (const wxPoint& corner : {wxPoint(0, 0), wxPoint(21, 0), wxPoint(0, 21), wxPoint(21, 21)})
+            EXPECT_EQ(at(im, corner.x, corner.y), grey);
+    }
+    // The Extrapolation dot: dark red inside a black outline, in the middle.
+    const wxImage dot = image(PALETTE_RUN);
+    EXPECT_EQ(at(dot, 10, 10), wxColour(191, 0, 0));
+    EXPECT_EQ(at(dot, 11, 11), wxColour(191, 0, 0));
+    int outline = 0;
+    for (int y = 0; y < 22; ++y)
+        for (int x = 0; x < 22; ++x)
+            outline += at(dot, x, y) == black;
+    EXPECT_GT(outline, 8);
+    // The shape tools are white inside a black outline.
+    for (int id : {PALETTE_ROUNDED_RECTANGLE, PALETTE_ELLIPSE, PALETTE_TRIANGLE}) {
+        SCOPED_TRACE(id);
+        const wxImage im = image(id);
+        EXPECT_EQ(at(im, 10, 10), wxColour(255, 255, 255));
+        int dark = 0;
+        for (int x = 0; x < 11; ++x)
+            dark += at(im, x, 10) == black;
+        EXPECT_EQ(dark, 1); // one outline pixel between the ground and the fill
+    }
+}
