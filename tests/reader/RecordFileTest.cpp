@@ -62,6 +62,40 @@ TEST(GetInstruction, TracesTheRecordItFinds)
                      "NEW Instruction IS : \n " + second + "\n");
 }
 
+TEST(GetInstruction, TracesOfTheSearchesThatFindNothing)
+{
+    const std::string r0 = RecordBytes(RecordLines(0, 3, 2, 24, 1, 2));
+    const std::string r1 = RecordBytes(RecordLines(1, 4, 2, 24, 5, 6));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int N;
+        std::string result;
+        std::string trace;
+    } cases[] = {
+        {"a later ActionNo of 0", r0 + r1 + RecordBytes(RecordLines(0, 5, 2, 24, 7, 8)), 2, "",
+         "NEED No of Instruction = \t 2\n"
+         "FIRST Instruction ActionNo = \t 0\n"
+         "NEXT Instruction ActionNo = \t 1\n"
+         "NEXT Instruction ActionNo = \t 0\n"
+         "LAST NULL Instruction IS VOID  ->| ActionNo = \n"},
+        {"no blank line, first record", "0\r\n3\r\n2\r\n", 0, "3\n2",
+         "NEED No of Instruction = \t 0\n"
+         "FINALL FIRST Instruction ActionNo = \t 0\n"
+         "FIRST Instruction IS : \n \n"},
+        {"no blank line, later record", "0\r\n3\r\n2\r\n", 1, "",
+         "NEED No of Instruction = \t 1\n"
+         "FINALL FIRST Instruction ActionNo = \t 0\n"},
+    };
+    for (const Case& c : cases) {
+        WriteFileBytes("doc.dia", c.bytes);
+        testing::internal::CaptureStdout();
+        const std::string result = GetInstruction("doc.dia", c.N);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.trace) << c.what;
+        EXPECT_EQ(result, c.result) << c.what;
+    }
+}
+
 TEST(GetInstruction, DamagedFiles)
 {
     const std::string r0 = Joined(RecordLines(0, 3, 2, 24, 120, 80), 1);

@@ -180,6 +180,17 @@ TEST_F(HandlerTest, PlainClickPatchesReloadsAndSelects)
     EXPECT_EQ(ReadFileBytes("doc.dia"), patched);
 }
 
+TEST_F(HandlerTest, ClickTracesThePixelUnderTheShapeCentre)
+{
+    {
+        platform::CanvasDC dc(canvas);
+        dc.SetPen(wxPen(wxColour(0x0A, 0xBC, 0xDE)));
+        dc.DrawPoint(100, 100);
+    }
+    LeftClick(100, 100);
+    EXPECT_EQ(Trace().substr(0, 35), "MyEvtHandler::OnLeftClick()#0ABCDE\n");
+}
+
 TEST_F(HandlerTest, PlainClickMovesTheSelection)
 {
     SaveAs("doc.dia");

@@ -9,6 +9,7 @@
 #include "document/ObjectLookup.h"
 #include "document/ParallelLists.h"
 #include "ogl/OGL.h"
+#include "ui/CanvasDispatchers.h"
 #include "ui/MyCanvas.h"
 #include "util/Trace.h"
 
@@ -23,6 +24,11 @@ void ReaderGuiTest::SetUp()
     processor = doc->GetCommandProcessor();
     ASSERT_NE(processor, nullptr);
     canvas->Scroll(0, 0);
+    // Process-wide state outlives a restart; tests that share a process start clean.
+    vTypes.clear();
+    vColors.clear();
+    vLineShape.clear();
+    code_color = 24;
     ClearTrace();
     boxes.Clear();
 }
