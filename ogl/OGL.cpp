@@ -1,19 +1,11 @@
 #include "ogl/OGL.h"
 
-namespace {
-
-bool g_initialised = false;
-
-} // namespace
-
-// The stand-in keeps no shared resources beyond stock pens and brushes, so
-// these only track the library's state.
+// The stand-in keeps no shared resources of its own (shapes use the stock
+// pens and brushes), so there is nothing to set up or tear down.
 void wxOGLInitialize()
 {
-    g_initialised = true;
 }
 
 void wxOGLCleanUp()
 {
-    g_initialised = false;
 }

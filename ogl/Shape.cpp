@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 wxIMPLEMENT_ABSTRACT_CLASS(wxShape, wxShapeEvtHandler);
 
@@ -173,24 +174,40 @@ void wxShape::Select(bool select, wxDC* dc)
     }
 }
 
-void wxShape::MakeControlPoints()
+namespace {
+
+struct HandlePlace {
+    double x, y;
+    int type;
+};
+
+// The eight handles stand just outside the outline: corners and side middles.
+void HandlePlaces(wxShape* shape, HandlePlace (&at)[8])
 {
-    DeleteControlPoints();
     double l, t, r, b;
-    GetExtent(&l, &t, &r, &b);
-    // Handles stand just outside the outline.
+    shape->GetExtent(&l, &t, &r, &b);
     const double gap = CONTROL_POINT_SIZE / 2.0 + 1;
     l -= gap;
     t -= gap;
     r += gap;
     b += gap;
     double cx = (l + r) / 2, cy = (t + b) / 2;
-    const struct { double x, y; int type; } at[8] = {
+    const HandlePlace places[8] = {
         {l, t, CONTROL_POINT_DIAGONAL}, {cx, t, CONTROL_POINT_VERTICAL},
         {r, t, CONTROL_POINT_DIAGONAL}, {r, cy, CONTROL_POINT_HORIZONTAL},
         {r, b, CONTROL_POINT_DIAGONAL}, {cx, b, CONTROL_POINT_VERTICAL},
         {l, b, CONTROL_POINT_DIAGONAL}, {l, cy, CONTROL_POINT_HORIZONTAL},
     };
+    std::copy(std::begin(places), std::end(places), at);
+}
+
+} // namespace
+
+void wxShape::MakeControlPoints()
+{
+    DeleteControlPoints();
+    HandlePlace at[8];
+    HandlePlaces(this, at);
     for (const auto& p : at)
         m_controlPoints.Append(new wxControlPoint(this, CONTROL_POINT_SIZE, p.x, p.y, p.type));
 }
@@ -202,11 +219,20 @@ void wxShape::DeleteControlPoints(wxDC*)
     m_controlPoints.Clear();
 }
 
+// The same handle objects follow the shape: one may be in the middle of a
+// drag while the shape moves or changes size.
 void wxShape::ResetControlPoints()
 {
     if (m_controlPoints.IsEmpty())
         return;
-    MakeControlPoints();
+    HandlePlace at[8];
+    HandlePlaces(this, at);
+    int i = 0;
+    for (wxList::compatibility_iterator node = m_controlPoints.GetFirst(); node && i < 8; node = node->GetNext(), ++i) {
+        auto* handle = static_cast<wxControlPoint*>(node->GetData());
+        handle->m_xoffset = at[i].x;
+        handle->m_yoffset = at[i].y;
+    }
 }
 
 bool wxShape::HitTest(double x, double y, int* attachment, double* distance)

@@ -340,6 +340,16 @@ void wxShapeCanvas::RemoveShape(wxShape* object)
 {
     if (m_shapeDiagram)
         m_shapeDiagram->RemoveShape(object);
+    // A shape destroyed while a button is down on it or on its handle: the
+    // press is forgotten.
+    if (m_draggedShape == object || (m_draggedHandle && m_draggedHandle->GetShape() == object)) {
+        m_draggedShape = nullptr;
+        m_draggedHandle = nullptr;
+        m_dragState = NoDragging;
+        m_checkTolerance = true;
+        if (HasCapture())
+            ReleaseMouse();
+    }
 }
 
 void wxShapeCanvas::Redraw(wxDC& dc)

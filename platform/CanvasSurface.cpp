@@ -1,6 +1,7 @@
 #include "platform/CanvasSurface.h"
 
 #include <cairo.h>
+#include <gdk/gdk.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
@@ -303,11 +304,21 @@ void CanvasSurface::Present()
         return;
     wxRect dirty = m_dirty;
     m_dirty = wxRect();
+    m_lastPresent = std::chrono::steady_clock::now();
     if (!m_window->IsShownOnScreen())
         return;
-    wxClientDC screen(m_window);
-    screen.SetClippingRegion(dirty);
-    screen.DrawBitmap(m_bitmap, 0, 0, false);
+    {
+        wxClientDC screen(m_window);
+        screen.SetClippingRegion(dirty);
+        screen.DrawBitmap(m_bitmap, 0, 0, false);
+    }
+    // Without the event loop nobody else sends the drawing to the display.
+    gdk_display_flush(gdk_display_get_default());
+}
+
+bool CanvasSurface::PresentDue() const
+{
+    return std::chrono::steady_clock::now() - m_lastPresent >= kPresentInterval;
 }
 
 void PresentCanvases()
@@ -376,6 +387,7 @@ public:
             m_surface->InvertPixel((int)dx, (int)dy);
         else
             wxGCDCImpl::DoDrawPoint(x, y);
+        Drawn();
     }
 
     void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override
@@ -385,22 +397,22 @@ public:
         bool whole = Near(ax, ay) && Near(bx, by);
         if (!whole && !ClipSegment(ax, ay, bx, by))
             return;
-        if (m_logicalFunction == wxINVERT) {
+        if (m_logicalFunction == wxINVERT)
             m_surface->InvertLine(std::lround(ax), std::lround(ay), std::lround(bx), std::lround(by),
                                   IsDotted(m_pen));
-            return;
-        }
-        if (whole)
+        else if (whole)
             wxGCDCImpl::DoDrawLine(x1, y1, x2, y2);
         else
             wxGCDCImpl::DoDrawLine(DeviceToLogicalX(std::lround(ax)), DeviceToLogicalY(std::lround(ay)),
                                    DeviceToLogicalX(std::lround(bx)), DeviceToLogicalY(std::lround(by)));
+        Drawn();
     }
 
     void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override
     {
         if (m_logicalFunction != wxINVERT && AllNear(n, points, xoffset, yoffset)) {
             wxGCDCImpl::DoDrawLines(n, points, xoffset, yoffset);
+            Drawn();
             return;
         }
         for (int i = 0; i + 1 < n; ++i)
@@ -415,11 +427,12 @@ public:
             return;
         if (AllNear(n, points, xoffset, yoffset)) {
             wxGCDCImpl::DoDrawPolygon(n, points, xoffset, yoffset, fillStyle);
-            return;
+        } else {
+            std::vector<wxPoint> clipped = ClipPolygon(n, points, xoffset, yoffset);
+            if (clipped.size() >= 3)
+                wxGCDCImpl::DoDrawPolygon((int)clipped.size(), clipped.data(), 0, 0, fillStyle);
         }
-        std::vector<wxPoint> clipped = ClipPolygon(n, points, xoffset, yoffset);
-        if (clipped.size() >= 3)
-            wxGCDCImpl::DoDrawPolygon((int)clipped.size(), clipped.data(), 0, 0, fillStyle);
+        Drawn();
     }
 
     void DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override
@@ -436,6 +449,7 @@ public:
         wxPoint corners[2] = {wxPoint(x, y), wxPoint(x + width, y + height)};
         if (AllNear(2, corners, 0, 0)) {
             wxGCDCImpl::DoDrawRectangle(x, y, width, height);
+            Drawn();
             return;
         }
         wxPoint outline[4] = {wxPoint(x, y), wxPoint(x + width, y), wxPoint(x + width, y + height),
@@ -448,9 +462,18 @@ public:
         wxPoint corners[2] = {wxPoint(x, y), wxPoint(x + width, y + height)};
         if (m_logicalFunction != wxINVERT && AllNear(2, corners, 0, 0))
             wxGCDCImpl::DoDrawEllipse(x, y, width, height);
+        Drawn();
     }
 
 private:
+    // A loop that keeps drawing without returning to the event loop still
+    // shows its progress: now and then a drawing call presents.
+    void Drawn()
+    {
+        if (m_surface->PresentDue())
+            static_cast<CanvasDC*>(GetOwner())->PresentIfDrawing();
+    }
+
     static bool Near(double x, double y)
     {
         return std::fabs(x) < kFar && std::fabs(y) < kFar;
@@ -567,6 +590,12 @@ CanvasDC::CanvasDC(wxWindow* window, bool)
 }
 
 CanvasDC::~CanvasDC()
+{
+    if (!m_painting)
+        Present();
+}
+
+void CanvasDC::PresentIfDrawing()
 {
     if (!m_painting)
         Present();

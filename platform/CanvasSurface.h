@@ -5,9 +5,10 @@
 // - CanvasDC stands for a client device context of the window: it draws into
 //   the buffer, aliased and pixel-exact, and is prepared like a wxClientDC
 //   (call window->PrepareDC(dc) for the scroll position). What it drew is
-//   shown on screen when it is destroyed, and whenever PresentCanvases(),
-//   dc.Present() or CanvasSurface::Present() runs (long loops without the
-//   event loop call one of them).
+//   shown on screen when it is destroyed, whenever PresentCanvases(),
+//   dc.Present() or CanvasSurface::Present() runs, and by its drawing calls
+//   themselves at most every 15 ms (so a long loop without the event loop
+//   shows its progress).
 // - CanvasPaintDC is the same inside a paint handler: it draws into the buffer
 //   (clipped to the update region) and shows the buffer when it is destroyed.
 //   A paint handler called directly, outside a paint event, gets a CanvasDC's
@@ -27,13 +28,15 @@
 //   dc.SetLogicalFunction(wxINVERT); dc.DrawLine(x1, y1, x2, y2);  // inverts
 // Scanning many pixels: take platform::SurfaceOf(dc) once and call its
 // GetPixel with device coordinates (dc.LogicalToDeviceX/Y).
-// A loop that draws without returning to the event loop calls
-// platform::PresentCanvases() (or dc.Present()) to show its progress.
+// A loop that draws and then waits without returning to the event loop calls
+// platform::PresentCanvases() (or dc.Present()) to show its last drawing at
+// once.
 #include <wx/colour.h>
 #include <wx/bitmap.h>
 #include <wx/dc.h>
 #include <wx/dcclient.h>
 #include <wx/gdicmn.h>
+#include <chrono>
 #include <memory>
 
 class wxWindow;
@@ -76,6 +79,9 @@ public:
     void MarkDirty(const wxRect& rect);
     void MarkAllDirty();
     void Present();
+    // Whether the last Present is long enough ago for drawing calls to show
+    // their work without waiting for the DC's end.
+    bool PresentDue() const;
 
     // The buffer bitmap (shared data: do not select it into a wxMemoryDC
     // with SelectObject, which would unshare it).
@@ -93,6 +99,8 @@ private:
     wxWindow* m_window;
     wxBitmap m_bitmap;
     wxRect m_dirty;
+    std::chrono::steady_clock::time_point m_lastPresent;
+    static constexpr std::chrono::milliseconds kPresentInterval{15};
     void* m_cairoSurface = nullptr;
     unsigned char* m_data = nullptr;
     int m_stride = 0, m_width = 0, m_height = 0;
@@ -112,6 +120,8 @@ public:
 
     // Shows what this DC drew so far (a loop that keeps the DC calls this).
     void Present();
+    // Present, except inside a paint event (which shows the buffer at its end).
+    void PresentIfDrawing();
 
 protected:
     CanvasDC(wxWindow* window, bool paint);

@@ -2,7 +2,7 @@
 # Installs, with apt-get, whatever of Plotira's build and test packages is missing.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev libgtest-dev xvfb xauth)
+packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libgtest-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -248,3 +248,167 @@ TEST_F(OglTest, DeletingAShapeLeavesItsLinesSafe)
     EXPECT_EQ(line->GetTo(), nullptr);
     delete line;
 }
+
+TEST_F(OglTest, AHandleDragOutlivesTheShapeMovingUnderIt)
+{
+    std::vector<std::string> log;
+    auto* a = Add(new wxRectangleShape(40, 40), 100, 100);
+    a->SetCentreResize(false);
+    new RecordingHandler(a, &log);
+    {
+        platform::CanvasDC dc(canvas);
+        a->Select(true, &dc);
+    }
+    auto* corner = static_cast<wxControlPoint*>(a->GetControlPoints().Item(4)->GetData());
+    const double dx = corner->GetX() - a->GetX(), dy = corner->GetY() - a->GetY();
+    Mouse(wxEVT_LEFT_DOWN, (int)corner->GetX(), (int)corner->GetY(), true);
+    Mouse(wxEVT_MOTION, (int)corner->GetX() + 10, (int)corner->GetY(), true); // the resize begins
+    {
+        // A timer step moves the shape meanwhile.
+        platform::CanvasDC dc(canvas);
+        canvas->PrepareDC(dc);
+        a->Erase(dc);
+        a->Move(dc, 140, 120);
+    }
+    // The same handles follow the shape.
+    ASSERT_EQ(a->GetControlPoints().GetCount(), 8u);
+    EXPECT_EQ(a->GetControlPoints().Item(4)->GetData(), corner);
+    EXPECT_DOUBLE_EQ(corner->GetX(), 140 + dx);
+    EXPECT_DOUBLE_EQ(corner->GetY(), 120 + dy);
+    Mouse(wxEVT_MOTION, 170, 150, true);
+    Mouse(wxEVT_LEFT_UP, 170, 150);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("EndSize ", 0), 0u) << log[0];
+}
+
+TEST_F(OglTest, AShapeDestroyedWhileAButtonIsDownOnItIsForgotten)
+{
+    struct Case {
+        wxEventType down, up;
+        bool left;
+    };
+    for (const Case& c : {Case{wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, true}, Case{wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, false}}) {
+        Add(new wxRectangleShape(40, 40), 100, 100);
+        Mouse(c.down, 100, 100, c.left, !c.left);
+        Mouse(wxEVT_MOTION, 120, 100, c.left, !c.left);
+        diagram.DeleteAllShapes();
+        Mouse(wxEVT_MOTION, 140, 110, c.left, !c.left);
+        Mouse(c.up, 140, 110);
+        EXPECT_FALSE(canvas->HasCapture());
+        // The canvas goes on working.
+        canvas->log.clear();
+        Click(200, 200);
+        EXPECT_EQ(canvas->log, (std::vector<std::string>{"CanvasLeftClick 200,200"}));
+    }
+}
+
+TEST_F(OglTest, StrayMouseEventsReachNoShape)
+{
+    struct Case {
+        const char* name;
+        wxEventType type;
+        wxPoint at;
+        bool left, right;
+    };
+    const Case cases[] = {
+        {"release left on the shape without a press", wxEVT_LEFT_UP, {100, 100}, false, false},
+        {"release right on the shape without a press", wxEVT_RIGHT_UP, {100, 100}, false, false},
+        {"left drag over the shape without a press", wxEVT_MOTION, {110, 100}, true, false},
+        {"right drag over the shape without a press", wxEVT_MOTION, {110, 100}, false, true},
+        {"right drag over nothing", wxEVT_MOTION, {300, 250}, false, true},
+        {"plain motion", wxEVT_MOTION, {100, 100}, false, false},
+    };
+    std::vector<std::string> log;
+    new RecordingHandler(Add(new wxRectangleShape(40, 40), 100, 100), &log);
+    for (const Case& c : cases) {
+        Mouse(c.type, c.at.x, c.at.y, c.left, c.right);
+        EXPECT_TRUE(log.empty()) << c.name;
+        EXPECT_TRUE(canvas->log.empty()) << c.name;
+    }
+    // Without a diagram every event is the background's.
+    canvas->SetDiagram(nullptr);
+    Click(100, 100);
+    Mouse(wxEVT_RIGHT_DOWN, 100, 100, false, true);
+    Mouse(wxEVT_MOTION, 150, 150, false, true);
+    Mouse(wxEVT_RIGHT_UP, 150, 150);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(canvas->log, (std::vector<std::string>{"CanvasLeftClick 100,100"}));
+    canvas->SetDiagram(&diagram);
+}
+
+TEST_F(OglTest, ShapesWithoutACanvasIgnoreDragsAndResizes)
+{
+    wxRectangleShape free(40, 40);
+    free.Show(true);
+    wxControlPoint handle(&free, CONTROL_POINT_SIZE, 23, 23, CONTROL_POINT_DIAGONAL);
+    wxShapeEvtHandler* handler = free.GetEventHandler();
+    handler->OnBeginDragLeft(10, 10);
+    handler->OnDragLeft(true, 20, 20);
+    handler->OnEndDragLeft(30, 30);
+    handler->OnSizingBeginDragLeft(&handle, 30, 30);
+    handler->OnSizingDragLeft(&handle, true, 40, 40);
+    handler->OnSizingEndDragLeft(&handle, 50, 50);
+    handler->OnBeginDragRight(10, 10);
+    handler->OnEndDragRight(10, 10);
+    EXPECT_DOUBLE_EQ(free.GetX(), 0);
+    double w, h;
+    free.GetBoundingBoxMin(&w, &h);
+    EXPECT_DOUBLE_EQ(w, 40);
+    // Drawing and selecting on a DC still work.
+    platform::CanvasDC dc(canvas);
+    free.Move(dc, 60, 60);
+    free.Select(true, &dc);
+    free.Select(false, &dc);
+    EXPECT_EQ(Rgb(Pixel(40, 60)), "0,0,0");
+}
+
+TEST_F(OglTest, LinesAndTheirEndsDieInAnyOrder)
+{
+    for (bool lineFirst : {false, true}) {
+        auto* a = Add(new wxRectangleShape(20, 20), 50, 50);
+        auto* b = Add(new wxRectangleShape(20, 20), 200, 50);
+        wxLineShape* line = Join(a, b);
+        if (lineFirst) {
+            diagram.RemoveShape(line);
+            diagram.GetShapeList()->Insert(line);
+        }
+        ASSERT_EQ(diagram.GetCount(), 3);
+        diagram.DeleteAllShapes();
+        EXPECT_EQ(diagram.GetCount(), 0) << lineFirst;
+    }
+    // An end destroyed on its own leaves the line and the other end consistent.
+    auto* a = Add(new wxRectangleShape(20, 20), 50, 50);
+    auto* b = Add(new wxRectangleShape(20, 20), 200, 50);
+    wxLineShape* line = Join(a, b);
+    delete a;
+    EXPECT_EQ(line->GetFrom(), nullptr);
+    EXPECT_EQ(line->GetTo(), b);
+    platform::CanvasDC dc(canvas);
+    b->Move(dc, 220, 80); // the line no longer follows, nothing breaks
+    delete line;
+    EXPECT_TRUE(b->GetLines().IsEmpty());
+}
+
+TEST_F(OglTest, ClickKeyFlagsAreShiftOneAndCtrlTwo)
+{
+    std::vector<std::string> log;
+    new RecordingHandler(Add(new wxRectangleShape(40, 40), 100, 100), &log);
+    struct Case {
+        bool shift, ctrl;
+        const char* expected;
+    };
+    for (const Case& c : {Case{false, false, "LeftClick 100,100"}, Case{true, false, "LeftClick 100,100 keys 1"},
+                          Case{false, true, "LeftClick 100,100 keys 2"}, Case{true, true, "LeftClick 100,100 keys 3"}}) {
+        log.clear();
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent event(type);
+            event.SetEventObject(canvas);
+            event.SetPosition(wxPoint(100, 100));
+            event.SetLeftDown(type == wxEVT_LEFT_DOWN);
+            event.SetShiftDown(c.shift);
+            event.SetControlDown(c.ctrl);
+            canvas->GetEventHandler()->ProcessEvent(event);
+        }
+        EXPECT_EQ(log, (std::vector<std::string>{c.expected}));
+    }
+}
