@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PaintEvent.h"
 #include "platform/Relaunch.h"
+#include "ui/CheckMarkFigure.h"
 #include "ui/EditorToolPalette.h"
 #include "ui/MyCanvas.h"
 
@@ -55,14 +56,7 @@ void StartupTestDrawing(wxFrame* frame)
     dc.SetPen(*wxBLACK_PEN);
     dc.SetBrush(*wxWHITE_BRUSH);
 
-    dc.DrawEllipse(-10, -10, 20, 20);
-    dc.SetBrush(wxBrush(wxColour(128, 128, 0), wxBRUSHSTYLE_SOLID));
-    wxColour firstProbe;
-    dc.GetPixel(1, 1, &firstProbe);
-    dc.FloodFill(1, 1, firstProbe, wxFLOOD_SURFACE);
-    dc.DrawCheckMark(5, 80, 15, 15);
-    dc.DrawCheckMark(25, 80, 30, 30);
-    dc.DrawCheckMark(60, 80, 60, 60);
+    const wxColour firstProbe = DrawCheckMarkFigure(dc);
     wxColour secondProbe;
     dc.GetPixel(266, 144, &secondProbe);
     if (firstProbe != secondProbe)

@@ -62,9 +62,7 @@ DiagramCommand::DiagramCommand(const wxString& name, int cmd, DiagramDocument* d
       m_shapeInfo(shapeInfo),
       m_x(x),
       m_y(y),
-      m_selected(selected),
-      m_deleteShape(false),
-      m_shapeBrush(nullptr)
+      m_selected(selected)
 {
 }
 
@@ -74,13 +72,6 @@ DiagramCommand::DiagramCommand(const wxString& name, int cmd, DiagramDocument* d
       m_doc(doc),
       m_cmd(cmd),
       m_shape(shape),
-      m_fromShape(nullptr),
-      m_toShape(nullptr),
-      m_shapeInfo(nullptr),
-      m_x(0.0),
-      m_y(0.0),
-      m_selected(false),
-      m_deleteShape(false),
       m_shapeBrush(backgroundColour)
 {
 }
@@ -91,14 +82,6 @@ DiagramCommand::DiagramCommand(const wxString& name, int cmd, DiagramDocument* d
       m_doc(doc),
       m_cmd(cmd),
       m_shape(shape),
-      m_fromShape(nullptr),
-      m_toShape(nullptr),
-      m_shapeInfo(nullptr),
-      m_x(0.0),
-      m_y(0.0),
-      m_selected(false),
-      m_deleteShape(false),
-      m_shapeBrush(nullptr),
       m_shapeLabel(label)
 {
 }

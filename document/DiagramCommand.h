@@ -42,14 +42,14 @@ public:
     DiagramDocument* m_doc;
     int m_cmd;
     wxShape* m_shape;
-    wxShape* m_fromShape;
-    wxShape* m_toShape;
-    wxClassInfo* m_shapeInfo;
-    double m_x;
-    double m_y;
-    bool m_selected;
-    bool m_deleteShape;
-    const wxBrush* m_shapeBrush;
+    wxShape* m_fromShape = nullptr;
+    wxShape* m_toShape = nullptr;
+    wxClassInfo* m_shapeInfo = nullptr;
+    double m_x = 0.0;
+    double m_y = 0.0;
+    bool m_selected = false;
+    bool m_deleteShape = false;
+    const wxBrush* m_shapeBrush = nullptr;
     wxString m_shapeLabel;
 
 private:

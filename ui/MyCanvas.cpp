@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "plot/DrawingLayer.h"
 #include "plot/RouteDemoStep.h"
+#include "ui/CheckMarkFigure.h"
 #include "ui/DiagramView.h"
 #include "ui/EditorToolPalette.h"
 #include "ui/SmileyPicture.h"
@@ -216,14 +217,7 @@ void MyCanvas::DrawBrushSamples(wxDC& dc)
 
 void MyCanvas::DrawTestPattern(wxDC& dc)
 {
-    dc.DrawEllipse(-10, -10, 20, 20);
-    dc.SetBrush(wxBrush(wxColour(128, 128, 0), wxBRUSHSTYLE_SOLID));
-    wxColour under;
-    dc.GetPixel(1, 1, &under);
-    dc.FloodFill(1, 1, under, wxFLOOD_SURFACE);
-    dc.DrawCheckMark(5, 80, 15, 15);
-    dc.DrawCheckMark(25, 80, 30, 30);
-    dc.DrawCheckMark(60, 80, 60, 60);
+    DrawCheckMarkFigure(dc);
 
     const int w = m_infoIcon.IsOk() ? m_infoIcon.GetWidth() : 0;
     const int s = w + 10;
