@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "app/MyApp.h"
 #include "app/MyFrame.h"
+#include "platform/CanvasSurface.h"
 #include "platform/Dialogs.h"
 #include "platform/Relaunch.h"
 #include "ui/EditorToolPalette.h"
@@ -124,6 +125,22 @@ TEST(Frame, StartUpBuildsFrameMenusAndFirstDocument)
     EXPECT_TRUE(tmpl->IsVisible());
 }
 
+// The application object empties the trace log when it is made, before
+// anything else runs.
+TEST(Frame, ApplicationObjectEmptiesTheTraceLog)
+{
+    WriteFileBytes("fout.txt", "from an earlier run");
+    wxAppConsole* running = wxApp::GetInstance();
+    {
+        MyApp app;
+        EXPECT_EQ(app.m_frame, nullptr);
+        EXPECT_EQ(app.m_docManager, nullptr);
+        EXPECT_TRUE(FileExists("fout.txt"));
+        EXPECT_EQ(ReadFileBytes("fout.txt"), "");
+    }
+    wxApp::SetInstance(running);
+}
+
 TEST(Frame, ResizeLaysOutPaletteAndCanvas)
 {
     MessageBoxRecorder boxes;
@@ -180,25 +197,60 @@ TEST(Frame, OpenBackgroundLoadsKnownExtensionsWithoutBoxes)
     MessageBoxRecorder boxes;
     MyFrame* frame = StartPlotira();
     boxes.Clear();
-    wxImage image(4, 4);
-    ASSERT_TRUE(image.SaveFile("back.bmp", wxBITMAP_TYPE_BMP));
-    AnswerFileSelector(wxGetCwd() + "/back.bmp");
-    SendMenu(frame, DRAFTON_OPEN_BACKGROUND);
-    EXPECT_TRUE(boxes.Boxes().empty());
+    // Only the extension decides; a file that does not load as its type is
+    // reported by the library's log, not by a box.
+    for (const char* name : {"back.bmp", "back.BMP", "back.jpg", "back.JPG", "back.gif",
+                             "back.GIF"}) {
+        wxImage image(4, 4);
+        ASSERT_TRUE(image.SaveFile(name, wxBITMAP_TYPE_BMP));
+        AnswerFileSelector(wxGetCwd() + "/" + name);
+        SendMenu(frame, DRAFTON_OPEN_BACKGROUND);
+        EXPECT_TRUE(boxes.Boxes().empty()) << name;
+    }
     platform::SetDialogHandlers({});
 }
 
-TEST(Frame, AboutShowsItsBoxAndPrintSetupDoesNothing)
+TEST(Frame, AboutShowsItsBoxThenRepaintsTheCanvas)
 {
     MessageBoxRecorder boxes;
     MyFrame* frame = StartPlotira();
-    boxes.Clear();
-    SendMenu(frame, wxID_ABOUT);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].caption, "About Plotira");
-    EXPECT_TRUE(boxes.Boxes()[0].text.StartsWith("Plotira Demo\n\nTo draw math functions"));
-    EXPECT_TRUE(boxes.Boxes()[0].style & wxOK);
+    SetFrameClientSize(frame, 640, 480);
+    platform::CanvasSurface& surface = platform::CanvasSurface::Of(frame->m_canvas);
+    surface.FitToWindow();
+    surface.SetPixel(5, 5, *wxRED);
 
+    std::vector<platform::MessageBoxRequest> shown;
+    wxColour pixelWhileShown;
+    platform::SetMessageBoxHandler([&](const platform::MessageBoxRequest& request) {
+        shown.push_back(request);
+        pixelWhileShown = surface.GetPixel(5, 5);
+        return int(wxOK);
+    });
+    SendMenu(frame, wxID_ABOUT);
+    platform::SetMessageBoxHandler(nullptr);
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "About Plotira");
+    EXPECT_EQ(shown[0].text.utf8_string(),
+              "Plotira Demo\n\nTo draw math functions, arrays and objecs.\n"
+              "Directional field we can drew by mouse click onto tool box with star [*].\n"
+              "To NEW draw prapare backgroud by menu File / New.\n"
+              "Tool button point [.] icon shows Extrapolation curve allowing zoom.\n"
+              "This is visible after clicking onto Tool buttons [+] or [-].\n"
+              "Here can be used the menu File / New - for clear backgroud.\n"
+              "Tool button horizontal [8] icon shows Cassiny\u2019s curve allowing zoom.\n"
+              "This is visible after clicking onto Tool buttons [+] or [-].");
+    EXPECT_EQ(shown[0].style & (wxOK | wxCANCEL | wxYES_NO), wxOK);
+    EXPECT_EQ(shown[0].parent, nullptr);
+    // The canvas is repainted only after the box is closed.
+    EXPECT_EQ(pixelWhileShown, *wxRED);
+    EXPECT_EQ(surface.GetPixel(5, 5), *wxWHITE);
+}
+
+TEST(Frame, PrintSetupDoesNothing)
+{
+    MessageBoxRecorder boxes;
+    MyFrame* frame = StartPlotira();
     boxes.Clear();
     SendMenu(frame, wxID_PRINT_SETUP); // a stray dialog would fail the test
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -279,4 +331,13 @@ TEST(Frame, NewDocumentClosesTheDocumentAndStartsAgain)
     EXPECT_EQ(boxes.Boxes()[0].caption, ":: NewDocument");
     EXPECT_NE(GetMainFrame(), first);
     EXPECT_EQ(wxGetApp().m_docManager->GetDocuments().GetCount(), 1u);
+}
+
+TEST(Frame, ExitMenuClosesTheFrame)
+{
+    MessageBoxRecorder boxes;
+    MyFrame* frame = StartPlotira();
+    SendMenu(frame, wxID_EXIT);
+    EXPECT_TRUE(wxPendingDelete.Member(frame));
+    EXPECT_EQ(wxGetApp().m_docManager->GetDocuments().GetCount(), 0u);
 }

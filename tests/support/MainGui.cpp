@@ -1,6 +1,10 @@
 // Test main for the programs that need a display: starts wx with the
 // program's application object, but does not run its start-up.
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -40,10 +44,17 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     InstallTestWorkingDirectories();
-    EnterFreshTemporaryDirectory(); // the application object empties its log here
+    // The application object empties its log here; removed again at the end.
+    const std::string startDir = EnterFreshTemporaryDirectory();
+    auto removeStartDir = [&startDir] {
+        std::error_code ignored;
+        if (!startDir.empty() && chdir("/") == 0)
+            std::filesystem::remove_all(startDir, ignored);
+    };
     wxApp::SetInitializerFunction(wxCreateApp);
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "cannot start wx (no display?)\n");
+        removeStartDir();
         return 1;
     }
     wxLog::SetActiveTarget(new wxLogStderr);
@@ -52,6 +63,7 @@ int main(int argc, char** argv)
     hook.Register();
 
     int result = RUN_ALL_TESTS();
+    removeStartDir();
     std::fflush(nullptr);
     std::_Exit(result); // skip wx teardown of windows the tests left behind
 }
