@@ -22,12 +22,28 @@ void SettleWindows()
     }
 }
 
-void SetFrameClientSize(MyFrame* frame, int width, int height)
+namespace {
+
+void LayOut(MyFrame* frame)
 {
-    frame->Maximize(false);
-    frame->SetClientSize(width, height);
     SettleWindows();
     wxSizeEvent event(frame->GetSize(), frame->GetId());
     event.SetEventObject(frame);
     frame->GetEventHandler()->ProcessEvent(event);
+}
+
+} // namespace
+
+void SetFrameClientSize(MyFrame* frame, int width, int height)
+{
+    frame->Maximize(false);
+    frame->SetClientSize(width, height);
+    LayOut(frame);
+}
+
+void SetFrameOuterSize(MyFrame* frame, int width, int height)
+{
+    frame->Maximize(false);
+    frame->SetSize(width, height);
+    LayOut(frame);
 }

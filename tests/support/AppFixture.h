@@ -9,5 +9,7 @@ MyFrame* StartPlotira();
 // Lets pending window-system work (sizes, paints) happen.
 void SettleWindows();
 
-// Gives the main frame a client area of width by height and lays it out.
+// Gives the main frame a client area (or an outer size) of width by height
+// and lays it out.
 void SetFrameClientSize(MyFrame* frame, int width, int height);
+void SetFrameOuterSize(MyFrame* frame, int width, int height);

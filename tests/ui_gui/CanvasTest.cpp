@@ -19,21 +19,8 @@
 
 namespace {
 
-class CanvasTest : public testing::Test {
+class CanvasTest : public PlotiraTest {
 protected:
-    void SetUp() override
-    {
-        frame = StartPlotira();
-        ASSERT_NE(frame, nullptr);
-        palette = frame->m_toolPalette;
-        canvas = frame->m_canvas;
-        ASSERT_NE(palette, nullptr);
-        ASSERT_NE(canvas, nullptr);
-        ClearTrace();
-        boxes.Clear();
-    }
-
-    std::string Trace() const { return ReadFileBytes("fout.txt"); }
     platform::CanvasSurface& Surface() { return platform::CanvasSurface::Of(canvas); }
     wxColour Pixel(int x, int y) { return Surface().GetPixel(x, y); }
     wxImage Snapshot() { return Surface().GetBitmap().ConvertToImage(); }
@@ -41,11 +28,6 @@ protected:
     // Runs the paint handler directly: a real paint event is not delivered
     // reliably by a busy X server.
     void Paint() { canvas->OnPaint(*platform::MakePaintEvent(0)); }
-
-    MessageBoxRecorder boxes;
-    MyFrame* frame = nullptr;
-    EditorToolPalette* palette = nullptr;
-    MyCanvas* canvas = nullptr;
 };
 
 bool SameImage(const wxImage& a, const wxImage& b)

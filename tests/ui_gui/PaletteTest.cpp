@@ -15,26 +15,7 @@
 
 namespace {
 
-class PaletteTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        frame = StartPlotira();
-        ASSERT_NE(frame, nullptr);
-        palette = frame->m_toolPalette;
-        canvas = frame->m_canvas;
-        ASSERT_NE(palette, nullptr);
-        ASSERT_NE(canvas, nullptr);
-        ClearTrace();
-    }
-
-    std::string Trace() const { return ReadFileBytes("fout.txt"); }
-
-    MessageBoxRecorder boxes;
-    MyFrame* frame = nullptr;
-    EditorToolPalette* palette = nullptr;
-    MyCanvas* canvas = nullptr;
-};
+using PaletteTest = PlotiraTest;
 
 struct ToolRow {
     int id;

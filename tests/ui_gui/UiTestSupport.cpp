@@ -9,6 +9,7 @@
 #include "app/MyFrame.h"
 #include "ui/EditorToolPalette.h"
 #include "ui/MyCanvas.h"
+#include "util/Trace.h"
 
 
 void ClickTool(EditorToolPalette* palette, int id)
@@ -32,16 +33,6 @@ void SendMouse(MyCanvas* canvas, wxEventType type, int x, int y, bool leftHeld, 
     canvas->GetEventHandler()->ProcessEvent(event);
 }
 
-void SetFrameOuterSize(MyFrame* frame, int width, int height)
-{
-    frame->Maximize(false);
-    frame->SetSize(width, height);
-    SettleWindows();
-    wxSizeEvent event(frame->GetSize(), frame->GetId());
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-}
-
 std::string StatusText(MyFrame* frame)
 {
     return frame->GetStatusBar()->GetStatusText(0).ToStdString();
@@ -55,4 +46,16 @@ std::string PaletteClickTrace(int id)
 std::string DispatcherTrace(int tool)
 {
     return "MyCanvas::OnLeftClick()\n" + std::to_string(tool) + "\n";
+}
+
+void PlotiraTest::SetUp()
+{
+    frame = StartPlotira();
+    ASSERT_NE(frame, nullptr);
+    palette = frame->m_toolPalette;
+    canvas = frame->m_canvas;
+    ASSERT_NE(palette, nullptr);
+    ASSERT_NE(canvas, nullptr);
+    ClearTrace();
+    boxes.Clear();
 }

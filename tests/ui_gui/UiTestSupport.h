@@ -2,7 +2,10 @@
 // Driving the palette and the canvas as a user's input arrives.
 #include <string>
 
+#include <gtest/gtest.h>
 #include <wx/event.h>
+
+#include "TestSupport.h"
 
 class EditorToolPalette;
 class MyCanvas;
@@ -17,12 +20,22 @@ void ClickTool(EditorToolPalette* palette, int id);
 void SendMouse(MyCanvas* canvas, wxEventType type, int x, int y, bool leftHeld = false,
                bool rightHeld = false);
 
-// Gives the main frame an outer window size of width by height and lays it out.
-void SetFrameOuterSize(MyFrame* frame, int width, int height);
-
 std::string StatusText(MyFrame* frame);
 
 // The four texts the palette traces for every click on tool id.
 std::string PaletteClickTrace(int id);
 // The texts a dispatcher traces on entry while tool is current.
 std::string DispatcherTrace(int tool);
+
+// The whole program started, with its palette and canvas, the trace log
+// emptied and every message box recorded.
+class PlotiraTest : public testing::Test {
+protected:
+    void SetUp() override;
+    std::string Trace() const { return ReadFileBytes("fout.txt"); }
+
+    MessageBoxRecorder boxes;
+    MyFrame* frame = nullptr;
+    EditorToolPalette* palette = nullptr;
+    MyCanvas* canvas = nullptr;
+};
