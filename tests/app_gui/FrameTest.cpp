@@ -259,7 +259,10 @@ TEST(Frame, PrintSetupDoesNothing)
 TEST(Frame, ExitHandlerDeletesManagerAndEndsWithCodeZero)
 {
     MessageBoxRecorder boxes;
-    StartPlotira();
+    MyFrame* frame = StartPlotira();
+    // As in a run: the frame is closed and gone before the exit handler.
+    ASSERT_TRUE(frame->Close(false));
+    SettleWindows();
     ExitTrap trap;
     try {
         wxGetApp().OnExit();
