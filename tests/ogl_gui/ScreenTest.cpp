@@ -36,13 +36,13 @@ void FillBox(wxDC& dc, const wxColour& colour)
 
 class ScreenTest : public OglTest {
 protected:
-    void SetUp() override
+    // Other test processes share the display and open their windows at its
+    // top left or centre; each screen test keeps to its own place along the
+    // bottom edge, so that two of them running at once do not overlap.
+    void Open(int place)
     {
-        OglTest::SetUp();
-        // Other test processes share the display and open their windows at
-        // its top left: this one keeps to the bottom right corner.
         wxSize screen = wxGetDisplaySize();
-        frame->SetSize(screen.x - 230, screen.y - 180, 220, 170);
+        frame->SetSize(screen.x - 230 * (place + 1), screen.y - 180, 220, 170);
         canvas->SetSize(0, 0, 200, 150);
         ASSERT_NE(ReadScreenPixel(0, 0), -1) << "no second display connection";
         {
@@ -58,6 +58,7 @@ protected:
 
 TEST_F(ScreenTest, DrawingShowsWhenTheDCEnds)
 {
+    ASSERT_NO_FATAL_FAILURE(Open(0));
     {
         platform::CanvasDC dc(canvas);
         FillBox(dc, *wxRED);
@@ -67,6 +68,7 @@ TEST_F(ScreenTest, DrawingShowsWhenTheDCEnds)
 
 TEST_F(ScreenTest, ALoopThatKeepsItsDCShowsItsProgress)
 {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
     platform::CanvasDC dc(canvas);
     FillBox(dc, *wxBLUE);
     wxMilliSleep(20);
