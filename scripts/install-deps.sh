@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever of Plotira's build and test packages is missing.
+# Installs, with apt-get, whatever of Plotira's build and test packages is missing
+# (locales lets the number-text test run under a decimal-comma locale).
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libgtest-dev xvfb xauth)
+packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libgtest-dev xvfb xauth locales)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
