@@ -11,6 +11,8 @@ wxColourDatabase namedColours;
 wxPen bluePen(wxColour(0, 0, 255), 1, wxPENSTYLE_SOLID);
 wxPoint obstaclePoly[50];
 int clearRadius = 20;
+int waypointX[56];
+int waypointY[56];
 
 wxDC* curDC = nullptr;
 int canvasWidth = 0;

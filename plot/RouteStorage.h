@@ -6,3 +6,6 @@
 extern wxPoint obstaclePoly[50];
 // Clearance radius of the route planner in pixels.
 extern int clearRadius;
+// The route: entry 0 the start, then the planned waypoints; 56 entries.
+extern int waypointX[56];
+extern int waypointY[56];
