@@ -21,6 +21,7 @@ wxBitmap** const allBitmaps[] = {&gs_bmpPat36, &gs_bmpPat4Masked, &gs_bmpPat4,  
 
 bool MyApp::LoadImages()
 {
+    DeleteBitmaps(); // those of an earlier call
     for (wxBitmap** bitmap : allBitmaps)
         *bitmap = new wxBitmap;
 

@@ -25,6 +25,8 @@ bool MyApp::OnInit()
 {
     wxOGLInitialize();
 
+    if (m_docManager != nullptr)
+        m_earlierDocManagers.push_back(m_docManager);
     m_docManager = new wxDocManager(0, true);
     new wxDocTemplate(m_docManager, "Diagram", "*.dia", "", "dia", "Diagram Doc", "Diagram View",
                       wxCLASSINFO(DiagramDocument), wxCLASSINFO(DiagramView));
@@ -86,6 +88,9 @@ bool MyApp::OnInit()
 int MyApp::OnExit()
 {
     wxOGLCleanUp();
+    for (wxDocManager* manager : m_earlierDocManagers)
+        delete manager;
+    m_earlierDocManagers.clear();
     delete m_docManager;
     m_docManager = nullptr;
     platform::EndProcess(0);

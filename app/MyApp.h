@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <wx/app.h>
 
 class MyFrame;
@@ -19,6 +21,11 @@ public:
 
     MyFrame* m_frame;
     wxDocManager* m_docManager;
+
+private:
+    // The managers of earlier start-ups (NewDocument runs OnInit again): the
+    // frames made with them may still use them, so they are deleted at exit.
+    std::vector<wxDocManager*> m_earlierDocManagers;
 };
 
 MyApp& wxGetApp();

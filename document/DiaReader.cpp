@@ -94,6 +94,12 @@ void DiagramDocument::LoadObject(const wxString& strFile)
     AppendTrace("DiagramDocument::LoadObject(wxString& strFile) \n");
     // The shapes leave the diagram alive: the handler that asked for the
     // reload and the commands of the history still use them.
+    for (wxList::compatibility_iterator node = m_diagram.GetShapeList()->GetFirst(); node;
+         node = node->GetNext()) {
+        auto* shape = static_cast<wxShape*>(node->GetData());
+        if (!shape->GetParent())
+            m_takenOut.push_back(shape);
+    }
     m_diagram.RemoveAllShapes();
     m_diagram.DeleteAllShapes();
     vLineShape.clear();

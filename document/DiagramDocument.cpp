@@ -1,5 +1,6 @@
 #include "document/DiagramDocument.h"
 
+#include <algorithm>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -50,7 +51,24 @@ wxString LabelOf(wxShape* shape)
 
 DiagramDocument::DiagramDocument() = default;
 
-DiagramDocument::~DiagramDocument() = default;
+DiagramDocument::~DiagramDocument()
+{
+    DeleteTakenOutShapes();
+}
+
+void DiagramDocument::ReleaseTakenOutShape(wxShape* shape)
+{
+    m_takenOut.erase(std::remove(m_takenOut.begin(), m_takenOut.end(), shape), m_takenOut.end());
+}
+
+void DiagramDocument::DeleteTakenOutShapes()
+{
+    for (wxShape* shape : m_takenOut) {
+        shape->SetCanvas(nullptr);
+        delete shape;
+    }
+    m_takenOut.clear();
+}
 
 std::ostream& DiagramDocument::SaveObject(std::ostream& stream)
 {
@@ -125,6 +143,7 @@ bool DiagramDocument::OnCloseDocument()
     if (wxCommandProcessor* processor = GetCommandProcessor())
         processor->ClearCommands();
     m_diagram.DeleteAllShapes();
+    DeleteTakenOutShapes();
     // The shapes' entries go with them, or the next shapes would be saved
     // with the entries of the deleted ones.
     vTypes.clear();

@@ -2,6 +2,7 @@
 // The document: one diagram, saved as and loaded from .dia text.
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include <wx/docview.h>
 
@@ -33,6 +34,18 @@ public:
     // 1 when record No exists, else 0; changes no file.
     int RewriteColor(const std::string& strFile, int No);
 
+    // A shape the file-name loader took out of the diagram has an owner again
+    // (the diagram or a command): the document no longer deletes it.
+    void ReleaseTakenOutShape(wxShape* shape);
+
     MyDiagram m_diagram;
     wxString m_lineEnd;
+
+private:
+    void DeleteTakenOutShapes();
+
+    // What the file-name loader took out of the diagram: still used by the
+    // handler that asked for the reload and by the commands of the history,
+    // so the document keeps them until it closes.
+    std::vector<wxShape*> m_takenOut;
 };

@@ -166,7 +166,7 @@ TEST(Frame, SizeEventBeforeChildrenExistPlacesNothing)
     event.SetEventObject(frame);
     frame->GetEventHandler()->ProcessEvent(event);
     EXPECT_EQ(frame->m_canvas, nullptr);
-    frame->Destroy();
+    delete frame; // now, while the manager it refers to still exists
 }
 
 TEST(Frame, OpenBackgroundReportsCancelAndRefusedExtensions)

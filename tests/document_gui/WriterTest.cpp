@@ -72,6 +72,9 @@ TEST(DiaWriter, ChildShapesGetNoRecordAndTakeNoNumber)
     EXPECT_EQ(records[1].type, 4);
     EXPECT_EQ(records[1].colour, 22);
     EXPECT_NE(f.Save().find("\r\n-3.00000000000000\r\n7.00000000000000\r\n"), std::string::npos);
+    // The diagram deletes top-level shapes only.
+    f.doc->m_diagram.RemoveShape(child);
+    delete child;
 }
 
 TEST(DiaWriter, LineRecordCarriesItsEndShapeIdsAndLabelIsWrittenWhole)

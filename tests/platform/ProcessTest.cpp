@@ -27,6 +27,35 @@ TEST(EndProcess, EndsWithTheCodeAndFlushesStreams)
     }
 }
 
+#ifdef __SANITIZE_ADDRESS__
+int* volatile lostBlock = nullptr;
+
+// In a frame of its own, so that no live frame still holds the address.
+__attribute__((noinline)) void LoseABlock()
+{
+    lostBlock = new int[4];
+    lostBlock = nullptr;
+}
+
+// Ending at once must not skip the leak check of a sanitized build.
+TEST(EndProcess, SanitizedBuildChecksForLeaksFirst)
+{
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::freopen("/dev/null", "w", stderr); // the expected report
+        LoseABlock();
+        platform::EndProcess(0);
+        std::_Exit(42);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_NE(WEXITSTATUS(status), 42);
+}
+#endif
+
 TEST(EndProcess, InstalledHandlerObservesTheCall)
 {
     ExitTrap trap;

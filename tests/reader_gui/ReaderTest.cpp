@@ -233,6 +233,29 @@ TEST_F(ReaderTest, FileNameLoaderKeepsTheRemovedShapesAlive)
     EXPECT_EQ(Trace().find("DiagramDocument::LoadObject(wxString& strFile) \nLoadObject(wxString& strFile) \n"), 0u);
 }
 
+// What the file-name loader takes out stays with the document until it
+// closes, unless an undo or a redo hands it to a command or back to the
+// diagram: every shape has one owner (a second one would delete it twice,
+// none would leak it).
+TEST_F(ReaderTest, ShapesTakenOutByTheLoaderHaveOneOwner)
+{
+    ASSERT_NE(Place(PALETTE_ELLIPSE, 80, 80, 12), nullptr);
+    ASSERT_NE(Place(PALETTE_RECTANGLE, 200, 80, 13), nullptr);
+    ASSERT_NE(Place(PALETTE_TRIANGLE, 320, 80, 14), nullptr);
+    doc->LoadObject(wxString(Fixture("two_shapes_line.dia")));
+    ASSERT_EQ(Shapes().size(), 3u);
+    // The loader's three adds, then the triangle and the rectangle, which the
+    // loader had taken out; the rectangle comes back into the diagram.
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(processor->Undo());
+    EXPECT_TRUE(Shapes().empty());
+    ASSERT_TRUE(processor->Redo());
+    ASSERT_EQ(Shapes().size(), 1u);
+    EXPECT_EQ(Shapes()[0]->GetId(), 13);
+    EXPECT_TRUE(doc->OnCloseDocument());
+    EXPECT_TRUE(Shapes().empty());
+}
+
 TEST_F(ReaderTest, DamagedFilesLoadWhatTheyHold)
 {
     struct Case {

@@ -4,16 +4,21 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 #include <unistd.h>
 
 #include <wx/app.h>
+#include <wx/cmdproc.h>
 #include <wx/dialog.h>
+#include <wx/docview.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
 
+#include "AppFixture.h"
 #include "TestSupport.h"
 #include "app/MyApp.h"
+#include "platform/Exit.h"
 
 namespace {
 
@@ -33,6 +38,45 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 {
     ADD_FAILURE_AT(file.c_str().AsChar(), line)
         << "wx assertion in " << func << ": " << cond << " " << msg;
+}
+
+// Marks every document of the manager unchanged, so closing asks nothing.
+void DropChanges(wxDocManager* manager)
+{
+    for (wxDocument* document : manager->GetDocumentsVector()) {
+        document->Modify(false);
+        if (wxCommandProcessor* commands = document->GetCommandProcessor())
+            commands->MarkAsSaved();
+    }
+}
+
+// Ends wx the way the program ends, so that the leak check at exit finds only
+// what was really lost: the documents are dropped unsaved (nobody answers a
+// save offer here), every window the tests left open is closed, the
+// application's exit handler runs with the process end turned into a no-op,
+// and wx destroys whatever is left.
+void EndWx()
+{
+    std::vector<wxWindow*> open;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (!wxPendingDelete.Member(window))
+            open.push_back(window);
+    }
+    for (wxWindow* window : open) {
+        if (auto* frame = wxDynamicCast(window, wxDocParentFrame))
+            DropChanges(frame->GetDocumentManager());
+    }
+    if (wxDocManager* manager = wxDocManager::GetDocumentManager())
+        DropChanges(manager);
+    for (wxWindow* window : open) {
+        if (wxTopLevelWindows.Find(window))
+            window->Close(true);
+    }
+    SettleWindows();
+    platform::SetExitHandler([](int) {});
+    wxTheApp->OnExit();
+    platform::SetExitHandler(nullptr);
+    wxEntryCleanup();
 }
 
 } // namespace
@@ -62,8 +106,9 @@ int main(int argc, char** argv)
     UnexpectedDialogHook hook;
     hook.Register();
 
-    int result = RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    EndWx();
+    hook.Unregister();
     removeStartDir();
-    std::fflush(nullptr);
-    std::_Exit(result); // skip wx teardown of windows the tests left behind
+    return result;
 }

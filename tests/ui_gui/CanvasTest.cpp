@@ -317,6 +317,18 @@ TEST_F(CanvasTest, TestPatternReportsAMissingPictureAndDrawsTheSquare)
     }
 }
 
+// Closing the frame while plotting is armed: the plotting context goes first,
+// so it never draws on the surface that the canvas's window takes with it.
+TEST_F(CanvasTest, ClosingTheFrameWhilePlottingIsArmed)
+{
+    canvas->m_dc = new platform::CanvasDC(canvas);
+    canvas->m_dc->DrawLine(0, 0, 40, 40);
+    ASSERT_TRUE(frame->Close(true));
+    EXPECT_EQ(canvas->m_dc, nullptr);
+    SettleWindows();
+    EXPECT_EQ(platform::CanvasSurface::Find(canvas), nullptr);
+}
+
 TEST_F(CanvasTest, KeysDoNotScrollTheCanvas)
 {
     canvas->m_dc = new platform::CanvasDC(canvas); // plotting armed: a key draws, it does not end
