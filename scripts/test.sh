@@ -11,7 +11,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOTIRA_SANITIZE=ON >/dev/null
+# -O1 -g1: reports still name file and line, at about half the compile time
+# of -O2 -g.
+cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  -DPLOTIRA_SANITIZE=ON >/dev/null
 cmake --build build-san -j"$(nproc)"
 
 # Runs the suite of one build folder, with extra ctest arguments; its output

@@ -106,9 +106,11 @@ int main(int argc, char** argv)
     UnexpectedDialogHook hook;
     hook.Register();
 
-    const int result = RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
     EndWx();
-    hook.Unregister();
+    // A stray dialog or a wx assertion while ending counts as well.
+    if (testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed())
+        result = 1;
     removeStartDir();
     return result;
 }
