@@ -128,12 +128,14 @@ bool DiagramDocument::LoadObject(const wxString& strFile)
     }
     m_diagram.RemoveAllShapes();
     m_diagram.DeleteAllShapes();
-    if (!m_replacedShapes.empty())
-        CallAfter(&DiagramDocument::FreeReplacedShapes);
     vLineShape.clear();
     vTypes.clear();
     vColors.clear();
-    return LoadObject(file);
+    LoadObject(file);
+    // Queued only now: a box of the reader runs the event loop.
+    if (!m_replacedShapes.empty())
+        CallAfter(&DiagramDocument::FreeReplacedShapes);
+    return true;
 }
 
 bool DiagramDocument::LoadObject(const std::string& strFile)

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <wx/app.h>
 #include <wx/cmdproc.h>
 
 #include "../reader/DiaText.h"
@@ -408,4 +409,25 @@ TEST_F(KeepWorkTest, EveryLoadFreesTheDiagramItReplaces)
     LeftClick(100, 100);
     SettleWindows();
     EXPECT_EQ(deleted, 6);
+}
+
+TEST_F(KeepWorkTest, ClickedShapeOutlivesTheBoxesOfItsReload)
+{
+    SaveLabelledDiagram();
+    // A record of unknown type at the end: the reload shows its box.
+    WriteFileBytes("doc.dia", ReadFileBytes("doc.dia") + RecordBytes(RecordLines(3, 50, 20, 24, 0, 0)));
+    int deleted = 0;
+    new DeletionCounter(a, &deleted);
+    std::vector<int> deletedAtBox;
+    // A real box runs the event loop while it is up.
+    platform::SetMessageBoxHandler([&](const platform::MessageBoxRequest&) {
+        wxTheApp->ProcessPendingEvents();
+        deletedAtBox.push_back(deleted);
+        return wxOK;
+    });
+    LeftClick(100, 100);
+    ASSERT_EQ(deletedAtBox.size(), 4u);
+    EXPECT_EQ(deletedAtBox.back(), 0);
+    SettleWindows();
+    EXPECT_EQ(deleted, 1);
 }
