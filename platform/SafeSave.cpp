@@ -27,15 +27,20 @@ std::string TargetOf(const std::string& path)
     return path;
 }
 
-// The permissions the new file gets: the old file's, else the usual ones.
-mode_t ModeFor(const std::string& target)
+// The new file gets the old file's owner (where allowed) and permissions,
+// else the usual permissions.
+bool TakeOwnerAndMode(int fd, const std::string& target)
 {
     struct stat info;
-    if (stat(target.c_str(), &info) == 0)
-        return info.st_mode & 07777;
+    if (stat(target.c_str(), &info) == 0) {
+        // Only the superuser may give a file away; others keep it themselves.
+        if (fchown(fd, info.st_uid, info.st_gid) != 0 && errno != EPERM)
+            return false;
+        return fchmod(fd, info.st_mode & 07777) == 0;
+    }
     const mode_t mask = umask(0);
     umask(mask);
-    return 0666 & ~mask;
+    return fchmod(fd, 0666 & ~mask) == 0;
 }
 
 bool WriteAll(int fd, const std::string& bytes)
@@ -95,8 +100,8 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, std:
         return false;
     }
     const char* step = nullptr;
-    if (fchmod(fd, ModeFor(target)) != 0)
-        step = "setting its permissions";
+    if (!TakeOwnerAndMode(fd, target))
+        step = "setting its owner and permissions";
     else if (!WriteAll(fd, bytes))
         step = "writing";
     else if (fsync(fd) != 0)
