@@ -11,11 +11,26 @@ namespace {
 
 const char* const traceFileName = "fout.txt";
 
+// Start-up: the log cannot be made at all.
 void FailTraceLog()
 {
     platform::ShowMessageBox("The trace log cannot be opened for writing.", traceFileName,
                              wxOK | wxICON_ERROR | wxCENTRE);
     platform::EndProcess(1);
+}
+
+// While the program runs: the user is told once, and the program goes on
+// without the lost text. A later write that succeeds ends the outage.
+bool outageTold = false;
+
+void ReportLostTrace()
+{
+    if (outageTold)
+        return;
+    outageTold = true;
+    platform::ShowMessageBox("Text could not be written to the trace log; the program goes on "
+                             "without it.",
+                             traceFileName, wxOK | wxICON_WARNING | wxCENTRE);
 }
 
 } // namespace
@@ -24,11 +39,14 @@ void AppendTrace(const std::string& text)
 {
     std::FILE* file = std::fopen(traceFileName, "a");
     if (file == nullptr) {
-        FailTraceLog();
+        ReportLostTrace();
         return;
     }
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (std::fclose(file) != 0 || !written)
+        ReportLostTrace();
+    else
+        outageTold = false;
 }
 
 void AppendTrace(const char* text)
