@@ -431,3 +431,16 @@ TEST_F(KeepWorkTest, ClickedShapeOutlivesTheBoxesOfItsReload)
     SettleWindows();
     EXPECT_EQ(deleted, 1);
 }
+
+TEST_F(KeepWorkTest, OpeningAFileThatCannotBeReadKeepsTheOpenDocument)
+{
+    SaveLabelledDiagram();
+    DiagramDocument* before = doc;
+    const std::vector<wxShape*> shapes = Shapes();
+    boxes.Clear();
+    EXPECT_FALSE(OpenThroughManager("missing.dia"));
+    EXPECT_EQ(doc, before);
+    EXPECT_EQ(Shapes(), shapes);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_NE(BoxTexts(boxes)[0].find("missing.dia"), std::string::npos);
+}
