@@ -203,14 +203,15 @@ TEST_F(RecorderTest, TracerTiesGoToTheEarlierNeighbour)
 // The first step matches exactly, so the jump threshold stays 0 and the
 // first distance is that of the first distance choice (510, step 1). At
 // step 2 the distance 20 jumps by 490 >= 22: the step is taken back to the
-// x of two steps before with y = 0, by the reverse step of the direction
-// of the step before the previous one.
+// x of two steps before (0) with y = 0, by the reverse step of the direction
+// of the step before the previous one (right), to (-1, 0). The point drawn
+// there lies off the surface: nothing is drawn and it reads as white.
 TEST_F(RecorderTest, TracerTakesBackAJumpOfIntensity)
 {
-    Put(100, 100, blue);
-    Put(101, 100, blue);
-    Put(103, 100, nearBlue);
-    m_canvas->Analyze(100, 100, *m_dc);
+    Put(0, 100, blue);
+    Put(1, 100, blue);
+    Put(3, 100, nearBlue);
+    m_canvas->Analyze(0, 100, *m_dc);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "abs(Int px - Int px_0) > JmpIntMax+10% ");
     EXPECT_EQ(boxes.Boxes()[0].caption, "NE Tolerovany Skok Intenzity");
@@ -219,14 +220,17 @@ TEST_F(RecorderTest, TracerTakesBackAJumpOfIntensity)
     EXPECT_NE(
         trace.find("i1 510.00000000000000" + Probe(20, "0 0 235 235 235 235")), std::string::npos);
     EXPECT_NE(trace.find("i1 20.00000000000000d3_1 0 I 510.00000000000000 \n"), std::string::npos);
-    // From (99, 0) on: all white, right until past x = 600.
+    // From (-1, 0) on: all white, right until past x = 600.
     ExpectRecords(vPathPoints,
-        {{100, 100, 0, 0, 255}, {101, 100, 0, 0, 0}, {102, 100, 0, 0, 0}, {99, 0, 0, 0, 0},
-            {100, 0, 0, 0, 0}},
+        {{0, 100, 0, 0, 255}, {1, 100, 0, 0, 0}, {2, 100, 0, 0, 0}, {-1, 0, 255, 255, 255},
+            {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}},
         false);
-    EXPECT_EQ(vPathPoints.size(), 3u + 502u);
+    EXPECT_EQ(vPathPoints.size(), 3u + 602u);
     EXPECT_EQ(vPathPoints.back().x, 600);
-    EXPECT_EQ(markerX, 100);
+    EXPECT_EQ(Pixel(600, 0), black);
+    EXPECT_EQ(Pixel(601, 0), white);
+    EXPECT_EQ(Pixel(0, 100), blue);
+    EXPECT_EQ(markerX, 0);
     EXPECT_EQ(markerY, 100);
 }
 
