@@ -11,6 +11,10 @@ namespace {
 
 const char* const traceFileName = "fout.txt";
 
+// Text gathered by the live batches, written when the outermost one ends.
+bool gathering = false;
+std::string gathered;
+
 // Start-up: the log cannot be made at all.
 void FailTraceLog()
 {
@@ -37,6 +41,10 @@ void ReportLostTrace()
 
 void AppendTrace(const std::string& text)
 {
+    if (gathering) {
+        gathered += text;
+        return;
+    }
     std::FILE* file = std::fopen(traceFileName, "a");
     if (file == nullptr) {
         ReportLostTrace();
@@ -56,6 +64,7 @@ void AppendTrace(const char* text)
 
 void ClearTrace()
 {
+    gathered.clear();
     std::FILE* file = std::fopen(traceFileName, "w");
     if (file == nullptr)
         file = std::fopen(traceFileName, "w");
@@ -64,4 +73,20 @@ void ClearTrace()
         return;
     }
     std::fclose(file);
+}
+
+TraceBatch::TraceBatch() : m_outermost(!gathering)
+{
+    gathering = true;
+}
+
+TraceBatch::~TraceBatch()
+{
+    if (!m_outermost)
+        return;
+    gathering = false;
+    std::string text;
+    text.swap(gathered);
+    if (!text.empty())
+        AppendTrace(text);
 }

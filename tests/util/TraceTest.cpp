@@ -90,3 +90,35 @@ TEST(Trace, LostTracesWhileRunningAreToldOnce)
         ASSERT_EQ(std::remove("fout.txt"), 0);
     }
 }
+
+// A batch holds its text back and writes it when the outermost batch ends,
+// in order with what was in the log before.
+TEST(Trace, BatchWritesItsTextAtItsEnd)
+{
+    AppendTrace("before ");
+    {
+        TraceBatch outer;
+        AppendTrace("a");
+        {
+            TraceBatch inner;
+            AppendTrace("b");
+        }
+        EXPECT_EQ(ReadFileBytes("fout.txt"), "before ");
+        AppendTrace("c");
+    }
+    EXPECT_EQ(ReadFileBytes("fout.txt"), "before abc");
+    AppendTrace(" after");
+    EXPECT_EQ(ReadFileBytes("fout.txt"), "before abc after");
+}
+
+TEST(Trace, ClearInsideABatchDropsWhatItGathered)
+{
+    AppendTrace("old");
+    {
+        TraceBatch batch;
+        AppendTrace("dropped");
+        ClearTrace();
+        AppendTrace("kept");
+    }
+    EXPECT_EQ(ReadFileBytes("fout.txt"), "kept");
+}
