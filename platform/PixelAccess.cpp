@@ -40,9 +40,8 @@ bool PixelAccess::TakeBuffer()
     if (!pen.IsOk() || pen.GetStyle() != wxPENSTYLE_SOLID || pen.GetWidth() != 1)
         return false;
     const wxColour colour = pen.GetColour();
-    wxRect clip;
     if (!colour.IsOk() || colour.Alpha() != wxALPHA_OPAQUE || m_dc.GetLogicalFunction() != wxCOPY ||
-        m_dc.GetClippingBox(clip) || !PlainTransform(m_dc))
+        !PlainTransform(m_dc))
         return false;
 
     // The buffer's pixels are those of the cairo image surface of its bitmap.
@@ -64,6 +63,11 @@ bool PixelAccess::TakeBuffer()
     m_width = cairo_image_surface_get_width(target);
     m_height = cairo_image_surface_get_height(target);
     if (!m_pixels || surface.GetSize() != wxSize(m_width, m_height))
+        return false;
+    // A clipping region that leaves out part of the buffer needs the DC.
+    wxRect clip;
+    const wxRect whole(m_dc.DeviceToLogicalX(0), m_dc.DeviceToLogicalY(0), m_width, m_height);
+    if (m_dc.GetClippingBox(clip) && !clip.Contains(whole))
         return false;
     m_offsetX = m_dc.LogicalToDeviceX(0);
     m_offsetY = m_dc.LogicalToDeviceY(0);

@@ -1,9 +1,9 @@
 #pragma once
 // Reading and drawing many single pixels of a device context, as a scan
 // along a ray does. On a canvas DC whose pen is a plain one-pixel solid pen
-// (no clipping, no scaling, copy mode) the pixels are read and written in the
-// canvas buffer directly; otherwise every pixel goes through the DC's own
-// GetPixel and DrawPoint. Both give the same colours; a pixel outside the
+// (no clipping region inside the buffer, no scaling, copy mode) the pixels
+// are read and written in the canvas buffer directly; otherwise every pixel
+// goes through the DC's own GetPixel and DrawPoint. Both give the same colours; a pixel outside the
 // drawable area reads as -1 and is not drawn.
 //
 // Keep one object for one scan: the DC's pen and transform are taken when it

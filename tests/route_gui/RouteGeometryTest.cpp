@@ -102,7 +102,8 @@ TEST_F(RouteGeometryTest, ScanRayFindsTheFirstBluePixelDrawingTheFreeOnes)
 }
 
 // The buffer's pixels are read and written directly for a plain pen; through
-// the DC's own calls (here forced by a clipping region) the result is the same.
+// the DC's own calls (here forced by a clipping region that leaves out the
+// bottom row, which no ray reaches) the result is the same.
 TEST_F(RouteGeometryTest, DirectAndDeviceContextScansAgree)
 {
     const wxPen pens[] = {*wxRED_PEN, wxPen(wxColour(255, 255, 0), 1, wxPENSTYLE_SOLID), *wxBLACK_PEN};
@@ -114,10 +115,10 @@ TEST_F(RouteGeometryTest, DirectAndDeviceContextScansAgree)
             PaintDisc(Surface(), 150, 100, 25);
             curDC->SetPen(pen);
             if (path == 1)
-                curDC->SetClippingRegion(0, 0, surfaceWidth, surfaceHeight);
+                curDC->SetClippingRegion(0, 0, surfaceWidth, surfaceHeight - 1);
             for (int h = 0; h < 360; h += 7) {
-                const wxPoint end = OffsetPoint(150, 30, h, 400);
-                results[path].push_back(ScanRay(150, 30, end.x, end.y));
+                const wxPoint end = OffsetPoint(150, 100, h, 70);
+                results[path].push_back(ScanRay(150, 100, end.x, end.y));
                 results[path].push_back(ScanRay(40, 100, 260, 100 + h % 50));
             }
             curDC->DestroyClippingRegion();
