@@ -50,16 +50,7 @@ protected:
     wxColour Pixel(int x, int y) { return Surface().GetPixel(x, y); }
 
     // A Pointer-tool click at (x, y), a moment after the last call.
-    void Click(int x, int y)
-    {
-        clock.now += 100;
-        mouseX = x;
-        mouseY = y;
-        clickState = 1;
-        platform::CanvasDC dc(canvas);
-        canvas->PrepareDC(dc);
-        RouteDemoStep(x, y, dc);
-    }
+    void Click(int x, int y) { PointerClick(canvas, clock, x, y); }
     void Clicks(const std::vector<wxPoint>& points)
     {
         for (const wxPoint& p : points)

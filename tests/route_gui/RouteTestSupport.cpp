@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include <wx/window.h>
+
 #include "platform/Clock.h"
+#include "plot/DrawingLayer.h"
+#include "plot/RouteDemoStep.h"
 #include "plot/DetourPlanner.h"
 #include "plot/RouteStorage.h"
 
@@ -50,6 +54,17 @@ TestClock::TestClock(long start, long stepMs) : now(start), step(stepMs)
 TestClock::~TestClock()
 {
     platform::SetClockSource({});
+}
+
+void PointerClick(wxWindow* canvas, TestClock& clock, int x, int y)
+{
+    clock.now += 100;
+    mouseX = x;
+    mouseY = y;
+    clickState = 1;
+    platform::CanvasDC dc(canvas);
+    canvas->PrepareDC(dc);
+    RouteDemoStep(x, y, dc);
 }
 
 void ResetRouteState()

@@ -5,6 +5,8 @@
 
 #include "platform/CanvasSurface.h"
 
+class wxWindow;
+
 // Blue pixels, each shape with its border: the rectangle [x0, x1] x [y0, y1],
 // the disc of radius r and the ring r0 <= distance <= r1 around (cx, cy).
 void PaintRect(platform::CanvasSurface& surface, int x0, int y0, int x1, int y1);
@@ -25,6 +27,10 @@ public:
     long reads = 0;
     std::function<void()> onRead;
 };
+
+// A Pointer-tool click at (x, y) handed to the route step as the tool's
+// dispatcher does, 100 ms after the last call.
+void PointerClick(wxWindow* canvas, TestClock& clock, int x, int y);
 
 // Empties the clicks, phases, pacing, legs and waypoints of the route
 // demonstration, as at program start.
