@@ -215,7 +215,6 @@ class Planner:
                 break
             hprev, u = h, I + R + R // 2
             h += 1.0
-        self.trace = {'first_edge': h if found else None, 'T': T}
         if found:
             h = h0
             while t(h) < m0 + 180:
@@ -246,7 +245,6 @@ class Planner:
         T3 = P(ax, ay, hprev, u)
         W = (self.wx[wc], self.wy[wc])
         viaW = dist(ax, ay, *W) + dist(*W, bx, by)
-        self.trace['decide'] = (h, u, hprev, X3, T3, W)
         if wc == 1:
             if viaW > dist(ax, ay, *X3) + dist(*X3, bx, by):
                 self.tangent(ax, ay, T3[0], T3[1], wc, -1.0)
@@ -328,5 +326,61 @@ def ring(cx, cy, r0, r1):
             if r0 * r0 <= (x - cx) ** 2 + (y - cy) ** 2 <= r1 * r1}
 
 
+def main():
+    W, H = 300, 200  # the geometry tests' canvas
+    print('ScanRay')
+    for a, b, blue in [((10, 10), (110, 60), {(36, 23)}), ((10, 10), (110, 37), {(10, 10)}),
+                       ((20, 50), (80, 50), {(90, 50)}), ((20, 50), (80, 50), {(100, 50)}),
+                       ((20, 50), (80, 50), {(101, 50)}), ((20.9, 50.7), (80, 50), {(30, 50)})]:
+        print(' ', a, b, blue, scan(Canvas(W, H, blue), *a, *b))
+    print('tangent points')
+    for a, c in [((40, 50), (150, 120)), ((250, 170), (100, 60))]:
+        for side in (1.0, -1.0):
+            print(' ', a, c, 'plus' if side > 0 else 'minus',
+                  Planner(Canvas(W, H), -1).tangent(*a, *c, 7, side))
+    print('CheckCorridor (50, 100) -> (250, 100)')
+    for name, blue in [('free', set()), ('left', rect(140, 76, 160, 82)),
+                       ('right', rect(140, 118, 160, 124)),
+                       ('both', rect(140, 76, 160, 82) | rect(140, 118, 160, 124)),
+                       ('across beyond B', rect(262, 60, 266, 140))]:
+        print(' ', name, Planner(Canvas(W, H, blue), -1).corridor(50, 100, 250, 100))
+    print('SteerClear (waypoint 4)')
+    box = (rect(116, 66, 184, 134) - rect(120, 70, 180, 130)) - rect(180, 95, 184, 105)
+    for name, blue, a, b in [('free', set(), (50, 100), (250, 100)),
+                             ('left', rect(110, 78, 130, 84), (50, 100), (150, 100)),
+                             ('right', rect(110, 116, 130, 122), (50, 100), (150, 100)),
+                             ('both', rect(100, 80, 140, 88) | rect(100, 112, 140, 120),
+                              (50, 100), (150, 100)),
+                             ('ring: turn bound', ring(150, 100, 58, 66), (150, 100), (180, 100)),
+                             ('slit box: sweep bound', box, (150, 100), (200, 100))]:
+        pl = Planner(Canvas(W, H, blue), -1)
+        pl.wx[4], pl.wy[4] = -5, -5
+        print(' ', name, pl.steer(*a, *b, 4), (pl.wx[4], pl.wy[4]))
+    print('PlanSegment (40, 100) -> (260, 100) past a disc of radius 25')
+    for name, cy, click0x, count, before in [
+            ('start, centred', 100, 40, 0, {}), ('start, disc lower', 108, 40, 0, {}),
+            ('restart', 100, 40, 7, {}), ('behind', 100, 0, 2, {1: (10, 100)}),
+            ('ahead above', 100, 0, 2, {1: (100, 40)}), ('at A', 100, 0, 2, {1: (40, 100)})]:
+        pl = Planner(Canvas(W, H, disc(150, cy, 25)), click0x)
+        pl.count = count
+        for i, p in before.items():
+            pl.store(i, p)
+        r = pl.plan_segment(40, 100, 260, 100)
+        print(' ', name, r, pl.count, (pl.wx[pl.count], pl.wy[pl.count]))
+    W, H = 1400, 1000  # the demonstration tests' canvasWidth, canvasHeight
+    print('routes')
+    for name, blue, c0, c1 in [
+            ('triangle', triangle(330, 340, 80), (100, 300), (600, 300)),
+            ('free', triangle(330, 450, 60), (100, 200), (600, 260)),
+            ('enclosed goal', rect(450, 200, 650, 400) - rect(501, 251, 599, 349),
+             (100, 300), (550, 300))]:
+        pl = Planner(Canvas(W, H, blue), c0[0])
+        legs = pl.plan_route(c0, c1)
+        points = [(pl.wx[i], pl.wy[i]) for i in range(legs + 1)]
+        steps, edges = last_trail_edge(W, H, points[-2], points[-1])
+        print(' ', name, 'legs', legs, 'waypoints', points)
+        print('    last leg', steps, 'steps; trail edge after it', edges[steps - 2])
+
+
 if __name__ == '__main__':
-    print('heading', heading(0, 0, -10, 0), heading(0, 0, 0, -10))
+    main()
