@@ -107,7 +107,7 @@ PLOTIRA_BENCHMARK("route: PlanSegment around a convex obstacle across the line",
     Canvas canvas;
     std::vector<wxPoint> hexagon;
     for (int i = 0; i < 6; ++i) {
-        const wxPoint corner = OffsetPoint(640, 512, 30 + 60 * i, 90);
+        const wxPoint corner = OffsetPoint(640, 512, 30 + 60 * i, 300);
         hexagon.push_back(corner);
     }
     canvas.Polygon(hexagon);
