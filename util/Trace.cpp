@@ -4,7 +4,6 @@
 
 #include <wx/defs.h>
 
-#include "platform/Exit.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -13,9 +12,8 @@ const char* const traceFileName = "fout.txt";
 
 void FailTraceLog()
 {
-    platform::ShowMessageBox("The trace log cannot be opened for writing.", traceFileName,
-                             wxOK | wxICON_ERROR | wxCENTRE);
-    platform::EndProcess(1);
+    platform::ShowFatalMessageBox("The trace log cannot be opened for writing.", traceFileName,
+                                  wxOK | wxICON_ERROR | wxCENTRE, 1);
 }
 
 } // namespace
