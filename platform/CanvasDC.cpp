@@ -313,6 +313,9 @@ CanvasPaintDC::CanvasPaintDC(wxWindow* window) : CanvasDC(window, true)
     const wxRegion& update = window->GetUpdateRegion();
     if (!update.IsEmpty())
         SetDeviceClippingRegion(update);
+    // Erase before paint: the exposed area starts as the window's background,
+    // whatever the scroll position and whatever the paint handler covers.
+    Clear();
 }
 
 CanvasPaintDC::~CanvasPaintDC()

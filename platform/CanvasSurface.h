@@ -9,8 +9,9 @@
 //   dc.Present() or CanvasSurface::Present() runs, and by its drawing calls
 //   themselves at most every 15 ms (so a long loop without the event loop
 //   shows its progress).
-// - CanvasPaintDC is the same inside a paint handler: it draws into the buffer
-//   (clipped to the update region) and shows the buffer when it is destroyed.
+// - CanvasPaintDC is the same inside a paint handler: it erases the update
+//   region of the buffer with the window's background colour, draws into the
+//   buffer (clipped to that region) and shows the buffer when it is destroyed.
 //   A paint handler called directly, outside a paint event, gets a CanvasDC's
 //   behaviour (whole buffer, shown at once).
 // - Pixel reads (dc.GetPixel, or the faster ReadPixel below) and flood fills
