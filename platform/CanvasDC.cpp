@@ -14,14 +14,15 @@
 
 namespace platform {
 
+using detail::ClipPolygon;
+using detail::ClipSegment;
 using detail::IsDotted;
-
-// Device coordinates the drawing back end holds exactly (cairo keeps 24.8
-// fixed point); drawing is clipped to this box around the buffer.
-static const double kFar = 1 << 20;
+using detail::Near;
 
 // The drawing of a CanvasDC: cairo on the buffer's surface, aliased, with
 // inversion, pixel reads and flood fills done on the buffer's pixels.
+// Positions are taken to device coordinates in double precision, so no int
+// coordinate, however far, overflows; what lies beyond the far box is clipped.
 class CanvasDCImpl : public wxGCDCImpl {
 public:
     CanvasDCImpl(wxDC* owner, CanvasSurface* surface, wxGraphicsContext* gc)
@@ -39,6 +40,32 @@ public:
         }
         wxGCDCImpl::SetLogicalFunction(function);
         m_graphicContext->SetAntialiasMode(wxANTIALIAS_NONE);
+    }
+
+    // Device positions of far logical ones saturate, well inside the int
+    // range (callers add margins to them).
+    wxPoint LogicalToDevice(wxCoord x, wxCoord y) const override
+    {
+        return wxPoint(Saturate(DevX(x)), Saturate(DevY(y)));
+    }
+    wxCoord LogicalToDeviceX(wxCoord x) const override { return Saturate(DevX(x)); }
+    wxCoord LogicalToDeviceY(wxCoord y) const override { return Saturate(DevY(y)); }
+
+    // The device rectangle drawn on since the bounding box was reset, grown
+    // by margin and cut to the buffer; false when nothing was drawn.
+    bool DrawnArea(int margin, wxRect& area) const
+    {
+        if (!m_isBBoxValid)
+            return false;
+        const wxSize size = m_surface->GetSize();
+        const int x1 = std::clamp(std::min(m_minX, m_maxX) - margin, 0, size.x);
+        const int x2 = std::clamp(std::max(m_minX, m_maxX) + margin, -1, size.x - 1);
+        const int y1 = std::clamp(std::min(m_minY, m_maxY) - margin, 0, size.y);
+        const int y2 = std::clamp(std::max(m_minY, m_maxY) + margin, -1, size.y - 1);
+        if (x2 < x1 || y2 < y1)
+            return false;
+        area = wxRect(wxPoint(x1, y1), wxPoint(x2, y2));
+        return true;
     }
 
     void DoGetSize(int* width, int* height) const override
@@ -69,7 +96,7 @@ public:
 
     void DoDrawPoint(wxCoord x, wxCoord y) override
     {
-        double dx = LogicalToDeviceX(x), dy = LogicalToDeviceY(y);
+        const double dx = DevX(x), dy = DevY(y);
         if (!Near(dx, dy))
             return;
         if (m_logicalFunction == wxINVERT)
@@ -81,32 +108,19 @@ public:
 
     void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override
     {
-        double ax = LogicalToDeviceX(x1), ay = LogicalToDeviceY(y1);
-        double bx = LogicalToDeviceX(x2), by = LogicalToDeviceY(y2);
-        bool whole = Near(ax, ay) && Near(bx, by);
-        if (!whole && !ClipSegment(ax, ay, bx, by))
-            return;
-        if (m_logicalFunction == wxINVERT)
-            m_surface->InvertLine(std::lround(ax), std::lround(ay), std::lround(bx), std::lround(by),
-                                  IsDotted(m_pen));
-        else if (whole)
-            wxGCDCImpl::DoDrawLine(x1, y1, x2, y2);
-        else
-            wxGCDCImpl::DoDrawLine(DeviceToLogicalX(std::lround(ax)), DeviceToLogicalY(std::lround(ay)),
-                                   DeviceToLogicalX(std::lround(bx)), DeviceToLogicalY(std::lround(by)));
-        Drawn();
+        DrawDeviceLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
     }
 
     void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override
     {
-        if (m_logicalFunction != wxINVERT && AllNear(n, points, xoffset, yoffset)) {
+        const std::vector<wxRealPoint> device = ToDevice(n, points, xoffset, yoffset);
+        if (m_logicalFunction != wxINVERT && AllNear(device)) {
             wxGCDCImpl::DoDrawLines(n, points, xoffset, yoffset);
             Drawn();
             return;
         }
-        for (int i = 0; i + 1 < n; ++i)
-            DoDrawLine(points[i].x + xoffset, points[i].y + yoffset, points[i + 1].x + xoffset,
-                       points[i + 1].y + yoffset);
+        for (size_t i = 0; i + 1 < device.size(); ++i)
+            DrawDeviceLine(device[i].x, device[i].y, device[i + 1].x, device[i + 1].y);
     }
 
     void DoDrawPolygon(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset,
@@ -114,134 +128,148 @@ public:
     {
         if (m_logicalFunction == wxINVERT)
             return;
-        if (AllNear(n, points, xoffset, yoffset)) {
+        const std::vector<wxRealPoint> device = ToDevice(n, points, xoffset, yoffset);
+        if (AllNear(device)) {
             wxGCDCImpl::DoDrawPolygon(n, points, xoffset, yoffset, fillStyle);
-        } else {
-            std::vector<wxPoint> clipped = ClipPolygon(n, points, xoffset, yoffset);
-            if (clipped.size() >= 3)
-                wxGCDCImpl::DoDrawPolygon((int)clipped.size(), clipped.data(), 0, 0, fillStyle);
+            Drawn();
+            return;
         }
-        Drawn();
+        DrawDevicePolygon(device, fillStyle);
     }
 
     void DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override
     {
+        const double left = DevX(x), top = DevY(y);
+        const double right = DevX(double(x) + width), bottom = DevY(double(y) + height);
         if (m_logicalFunction == wxINVERT) {
             // The outline only, each pixel once.
-            wxCoord r = x + width - 1, b = y + height - 1;
-            DoDrawLine(x, y, r, y);
-            DoDrawLine(r, y, r, b);
-            DoDrawLine(r, b, x, b);
-            DoDrawLine(x, b, x, y);
+            const double r = DevX(double(x) + width - 1), b = DevY(double(y) + height - 1);
+            DrawDeviceLine(left, top, r, top);
+            DrawDeviceLine(r, top, r, b);
+            DrawDeviceLine(r, b, left, b);
+            DrawDeviceLine(left, b, left, top);
             return;
         }
-        wxPoint corners[2] = {wxPoint(x, y), wxPoint(x + width, y + height)};
-        if (AllNear(2, corners, 0, 0)) {
+        if (Near(left, top) && Near(right, bottom)) {
             wxGCDCImpl::DoDrawRectangle(x, y, width, height);
             Drawn();
             return;
         }
-        wxPoint outline[4] = {wxPoint(x, y), wxPoint(x + width, y), wxPoint(x + width, y + height),
-                              wxPoint(x, y + height)};
-        DoDrawPolygon(4, outline, 0, 0, wxODDEVEN_RULE);
+        DrawDevicePolygon({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, wxODDEVEN_RULE);
+    }
+
+    // A far rounded rectangle is drawn with plain corners (they lie off the
+    // buffer unless the rectangle is millions of pixels large).
+    void DoDrawRoundedRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height, double radius) override
+    {
+        if (m_logicalFunction != wxINVERT && NearBox(x, y, width, height)) {
+            wxGCDCImpl::DoDrawRoundedRectangle(x, y, width, height, radius);
+            Drawn();
+            return;
+        }
+        DoDrawRectangle(x, y, width, height);
     }
 
     void DoDrawEllipse(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override
     {
-        wxPoint corners[2] = {wxPoint(x, y), wxPoint(x + width, y + height)};
-        if (m_logicalFunction != wxINVERT && AllNear(2, corners, 0, 0))
+        if (m_logicalFunction != wxINVERT && NearBox(x, y, width, height))
             wxGCDCImpl::DoDrawEllipse(x, y, width, height);
         Drawn();
     }
 
+    // Text and pictures anchored far away lie off the buffer.
+    void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override
+    {
+        IfNear(x, y, [&] { wxGCDCImpl::DoDrawText(text, x, y); });
+    }
+    void DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool useMask) override
+    {
+        IfNear(x, y, [&] { wxGCDCImpl::DoDrawBitmap(bitmap, x, y, useMask); });
+    }
+    void DoDrawIcon(const wxIcon& icon, wxCoord x, wxCoord y) override
+    {
+        IfNear(x, y, [&] { wxGCDCImpl::DoDrawIcon(icon, x, y); });
+    }
+
 private:
+    double DevX(double x) const
+    {
+        return (x - m_logicalOriginX) * m_signX * m_scaleX + m_deviceOriginX + m_deviceLocalOriginX;
+    }
+    double DevY(double y) const
+    {
+        return (y - m_logicalOriginY) * m_signY * m_scaleY + m_deviceOriginY + m_deviceLocalOriginY;
+    }
+    static wxCoord Saturate(double v)
+    {
+        const double limit = 1 << 30;
+        return (wxCoord)std::lround(std::clamp(v, -limit, limit));
+    }
+
+    template <typename Draw>
+    void IfNear(wxCoord x, wxCoord y, Draw draw)
+    {
+        if (Near(DevX(x), DevY(y)))
+            draw();
+        Drawn();
+    }
+
+    // Logical position of a device position inside the far box.
+    wxPoint ToLogical(const wxRealPoint& device) const
+    {
+        return wxPoint(DeviceToLogicalX(std::lround(device.x)), DeviceToLogicalY(std::lround(device.y)));
+    }
+
+    std::vector<wxRealPoint> ToDevice(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) const
+    {
+        std::vector<wxRealPoint> device;
+        for (int i = 0; i < n; ++i)
+            device.emplace_back(DevX(double(points[i].x) + xoffset), DevY(double(points[i].y) + yoffset));
+        return device;
+    }
+
+    static bool AllNear(const std::vector<wxRealPoint>& device)
+    {
+        return std::all_of(device.begin(), device.end(), [](const wxRealPoint& p) { return Near(p.x, p.y); });
+    }
+
+    bool NearBox(wxCoord x, wxCoord y, wxCoord width, wxCoord height) const
+    {
+        return Near(DevX(x), DevY(y)) && Near(DevX(double(x) + width), DevY(double(y) + height));
+    }
+
+    // A line in device coordinates: inverted on the pixels, or drawn.
+    void DrawDeviceLine(double ax, double ay, double bx, double by)
+    {
+        const bool whole = Near(ax, ay) && Near(bx, by);
+        if (!whole && !ClipSegment(ax, ay, bx, by))
+            return;
+        if (m_logicalFunction == wxINVERT) {
+            m_surface->InvertLine(std::lround(ax), std::lround(ay), std::lround(bx), std::lround(by),
+                                  IsDotted(m_pen));
+        } else {
+            const wxPoint a = ToLogical({ax, ay}), b = ToLogical({bx, by});
+            wxGCDCImpl::DoDrawLine(a.x, a.y, b.x, b.y);
+        }
+        Drawn();
+    }
+
+    void DrawDevicePolygon(const std::vector<wxRealPoint>& device, wxPolygonFillMode fillStyle)
+    {
+        std::vector<wxPoint> logical;
+        for (const wxRealPoint& p : ClipPolygon(device))
+            logical.push_back(ToLogical(p));
+        if (logical.size() >= 3)
+            wxGCDCImpl::DoDrawPolygon((int)logical.size(), logical.data(), 0, 0, fillStyle);
+        Drawn();
+    }
+
     // A loop that keeps drawing without returning to the event loop still
     // shows its progress: now and then a drawing call presents.
     void Drawn()
     {
         if (m_surface->PresentDue())
             static_cast<CanvasDC*>(GetOwner())->PresentIfDrawing();
-    }
-
-    static bool Near(double x, double y)
-    {
-        return std::fabs(x) < kFar && std::fabs(y) < kFar;
-    }
-
-    bool AllNear(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) const
-    {
-        for (int i = 0; i < n; ++i)
-            if (!Near(LogicalToDeviceX(points[i].x + xoffset), LogicalToDeviceY(points[i].y + yoffset)))
-                return false;
-        return true;
-    }
-
-    // Liang-Barsky against the safe box, in device coordinates.
-    static bool ClipSegment(double& ax, double& ay, double& bx, double& by)
-    {
-        double t0 = 0, t1 = 1, dx = bx - ax, dy = by - ay;
-        const double p[4] = {-dx, dx, -dy, dy};
-        const double q[4] = {ax + kFar, kFar - ax, ay + kFar, kFar - ay};
-        for (int i = 0; i < 4; ++i) {
-            if (p[i] == 0) {
-                if (q[i] < 0)
-                    return false;
-                continue;
-            }
-            double t = q[i] / p[i];
-            if (p[i] < 0)
-                t0 = std::max(t0, t);
-            else
-                t1 = std::min(t1, t);
-            if (t0 > t1)
-                return false;
-        }
-        double nax = ax + t0 * dx, nay = ay + t0 * dy;
-        bx = ax + t1 * dx;
-        by = ay + t1 * dy;
-        ax = nax;
-        ay = nay;
-        return true;
-    }
-
-    // Sutherland-Hodgman against the safe box; logical points back.
-    std::vector<wxPoint> ClipPolygon(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) const
-    {
-        std::vector<wxRealPoint> poly;
-        for (int i = 0; i < n; ++i)
-            poly.emplace_back(LogicalToDeviceX(points[i].x + xoffset), LogicalToDeviceY(points[i].y + yoffset));
-        for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
-            auto inside = [edge](const wxRealPoint& p) {
-                switch (edge) {
-                case 0: return p.x >= -kFar;
-                case 1: return p.x <= kFar;
-                case 2: return p.y >= -kFar;
-                default: return p.y <= kFar;
-                }
-            };
-            auto cross = [edge](const wxRealPoint& a, const wxRealPoint& b) {
-                double bound = (edge == 0 || edge == 2) ? -kFar : kFar;
-                double t = (edge < 2) ? (bound - a.x) / (b.x - a.x) : (bound - a.y) / (b.y - a.y);
-                return wxRealPoint(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
-            };
-            std::vector<wxRealPoint> out;
-            for (size_t i = 0; i < poly.size(); ++i) {
-                const wxRealPoint& cur = poly[i];
-                const wxRealPoint& prev = poly[(i + poly.size() - 1) % poly.size()];
-                if (inside(cur)) {
-                    if (!inside(prev))
-                        out.push_back(cross(prev, cur));
-                    out.push_back(cur);
-                } else if (inside(prev)) {
-                    out.push_back(cross(prev, cur));
-                }
-            }
-            poly.swap(out);
-        }
-        std::vector<wxPoint> result;
-        for (const wxRealPoint& p : poly)
-            result.emplace_back(DeviceToLogicalX(std::lround(p.x)), DeviceToLogicalY(std::lround(p.y)));
-        return result;
     }
 
     CanvasSurface* m_surface;
@@ -292,14 +320,11 @@ void CanvasDC::PresentIfDrawing()
 
 void CanvasDC::Present()
 {
-    if (MaxX() >= MinX() && MaxY() >= MinY()) {
-        int x1 = LogicalToDeviceX(MinX()), x2 = LogicalToDeviceX(MaxX());
-        int y1 = LogicalToDeviceY(MinY()), y2 = LogicalToDeviceY(MaxY());
-        int margin = 2 + (GetPen().IsOk() ? GetPen().GetWidth() : 0);
-        m_surface->MarkDirty(wxRect(wxPoint(std::min(x1, x2) - margin, std::min(y1, y2) - margin),
-                                    wxPoint(std::max(x1, x2) + margin, std::max(y1, y2) + margin)));
-        ResetBoundingBox();
-    }
+    const int margin = 2 + (GetPen().IsOk() ? std::min(GetPen().GetWidth(), 1000) : 0);
+    wxRect area;
+    if (static_cast<const CanvasDCImpl*>(GetImpl())->DrawnArea(margin, area))
+        m_surface->MarkDirty(area);
+    ResetBoundingBox();
     m_surface->Present();
 }
 

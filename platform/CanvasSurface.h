@@ -20,7 +20,9 @@
 //   rectangle outlines drawn while the logical function is wxINVERT invert
 //   the pixels they cover (other shapes draw nothing then).
 // - Coordinates far outside the buffer (beyond what the back end's fixed
-//   point can hold) are clipped, so far off-screen drawing stays off-screen.
+//   point can hold) are clipped, so far off-screen drawing stays off-screen;
+//   any int coordinate is safe (device positions are worked out in double
+//   precision, and a canvas DC's LogicalToDevice saturates).
 //
 // Use, in program code:
 //   platform::CanvasDC dc(canvas); canvas->PrepareDC(dc);      // client DC
@@ -149,8 +151,7 @@ bool ReadPixel(const wxDC& dc, wxCoord x, wxCoord y,
                unsigned char& r, unsigned char& g, unsigned char& b);
 
 // Inverts the pixels of a line between two logical positions of dc, dotted
-// when dc's pen is dotted (wxDOT). On a non-canvas DC it draws the line with
-// wxINVERT through the DC.
+// when dc's pen is dotted (wxDOT): the line drawn with wxINVERT through dc.
 void InvertLine(wxDC& dc, wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2);
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/SurfaceInternal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace platform {
@@ -55,6 +56,17 @@ void CanvasSurface::InvertPixel(int x, int y)
 
 void CanvasSurface::InvertLine(int x1, int y1, int x2, int y2, bool dotted)
 {
+    // Far ends are cut to the far box first: the walk stays short and its
+    // sums stay inside the int range.
+    if (!detail::Near(x1, y1) || !detail::Near(x2, y2)) {
+        double ax = x1, ay = y1, bx = x2, by = y2;
+        if (!detail::ClipSegment(ax, ay, bx, by))
+            return;
+        x1 = (int)std::lround(ax);
+        y1 = (int)std::lround(ay);
+        x2 = (int)std::lround(bx);
+        y2 = (int)std::lround(by);
+    }
     int n = 0;
     WalkLine(x1, y1, x2, y2, [&](int x, int y) {
         bool on = !dotted || (n & 2) == 0;
@@ -67,13 +79,9 @@ void CanvasSurface::InvertLine(int x1, int y1, int x2, int y2, bool dotted)
                      wxPoint(std::max(x1, x2), std::max(y1, y2))));
 }
 
+// A canvas DC inverts the line's pixels itself (far ends clipped there).
 void InvertLine(wxDC& dc, wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2)
 {
-    if (CanvasSurface* surface = SurfaceOf(dc)) {
-        surface->InvertLine(dc.LogicalToDeviceX(x1), dc.LogicalToDeviceY(y1),
-                            dc.LogicalToDeviceX(x2), dc.LogicalToDeviceY(y2), detail::IsDotted(dc.GetPen()));
-        return;
-    }
     wxRasterOperationMode old = dc.GetLogicalFunction();
     dc.SetLogicalFunction(wxINVERT);
     dc.DrawLine(x1, y1, x2, y2);

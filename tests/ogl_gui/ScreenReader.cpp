@@ -3,6 +3,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <wx/window.h>
+
+#include "platform/CanvasSurface.h"
+
 namespace {
 
 // A connection of its own, so it sees only what reached the X server.
@@ -34,5 +38,35 @@ std::vector<long> ReadScreenArea(int x, int y, int width, int height)
         for (int column = 0; column < width; ++column)
             pixels.push_back((long)(XGetPixel(image, column, row) & 0xFFFFFF));
     XDestroyImage(image);
+    return pixels;
+}
+
+void MoveScreenPointer(int x, int y)
+{
+    Display* display = ReaderDisplay();
+    if (!display)
+        return;
+    XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
+    XFlush(display);
+}
+
+std::vector<long> ReadScreenOf(wxWindow* window)
+{
+    const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
+    const wxSize size = window->GetClientSize();
+    return ReadScreenArea(origin.x, origin.y, size.x, size.y);
+}
+
+std::vector<long> ReadSurfaceOf(wxWindow* window)
+{
+    const platform::CanvasSurface& surface = platform::CanvasSurface::Of(window);
+    const wxSize size = window->GetClientSize();
+    std::vector<long> pixels;
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            unsigned char r = 0, g = 0, b = 0;
+            surface.GetPixel(x, y, r, g, b);
+            pixels.push_back((r << 16) | (g << 8) | b);
+        }
     return pixels;
 }

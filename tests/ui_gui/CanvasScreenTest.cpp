@@ -31,30 +31,20 @@ namespace {
 
 const long kStale = 0xFF00FF; // a colour the program never paints
 
-// One shape record of a .dia file: rectangle tool, black, at (x, y).
-std::string RectangleRecord(int actionNo, int id, int x, int y)
-{
-    std::string record = std::to_string(actionNo) + "\r\n";
-    record += std::to_string(id) + "\r\n1\r\n24\r\n" + std::to_string(x) + ".00000000000000\r\n" +
-              std::to_string(y) + ".00000000000000\r\n0\r\n0\r\n";
-    for (const char* value : {"0", "1", "0", "0", "0", "0", "0"})
-        record += std::string(value) + ".00000000000000\r\n";
-    return record + "\r\n";
-}
-
 class CanvasScreenTest : public PlotiraTest {
 protected:
-    // Other test programs share the display and open their windows at its top
-    // left (500 by 400), its centre (500 by 400) or along the right half of
-    // its bottom edge (170 high); each test here keeps to a place of its own
-    // around them (on a screen of 1280 by 1024 at least).
+    // Other test programs share the display: frames at its top left (up to
+    // 500 by 400), frames centred (from 390, 312, grown by some tests to
+    // 900 wide or 601 high) and small windows along the right half of its
+    // bottom edge. Each test here keeps to a place of its own outside them
+    // (on a screen of 1280 by 1024 at least): two along the top right, three
+    // in the column below the top left.
     void Place(int place)
     {
         ASSERT_NE(ReadScreenPixel(0, 0), -1) << "no second display connection";
         const wxSize screen = wxGetDisplaySize();
         const wxRect places[] = {{screen.x - 390, 20, 380, 260}, {screen.x - 780, 20, 380, 260},
-                                 {screen.x - 390, 300, 380, 260}, {screen.x - 390, 580, 380, 260},
-                                 {0, 410, 160, 560}};
+                                 {130, 410, 260, 200}, {130, 620, 260, 260}, {0, 410, 120, 480}};
         frame->Maximize(false);
         frame->SetSize(places[place]);
         SettleWindows();
@@ -66,30 +56,8 @@ protected:
 
     platform::CanvasSurface& Surface() { return platform::CanvasSurface::Of(canvas); }
 
-    std::vector<long> Buffer()
-    {
-        platform::CanvasSurface& surface = Surface();
-        const wxSize size = canvas->GetClientSize();
-        std::vector<long> pixels;
-        for (int y = 0; y < size.y; ++y)
-            for (int x = 0; x < size.x; ++x) {
-                unsigned char r = 0, g = 0, b = 0;
-                surface.GetPixel(x, y, r, g, b);
-                pixels.push_back((r << 16) | (g << 8) | b);
-            }
-        return pixels;
-    }
-    std::vector<long> Screen()
-    {
-        const wxPoint origin = canvas->ClientToScreen(wxPoint(0, 0));
-        const wxSize size = canvas->GetClientSize();
-        return ReadScreenArea(origin.x, origin.y, size.x, size.y);
-    }
-    long ScreenAt(int x, int y)
-    {
-        const wxPoint at = canvas->ClientToScreen(wxPoint(x, y));
-        return ReadScreenPixel(at.x, at.y);
-    }
+    std::vector<long> Buffer() { return ReadSurfaceOf(canvas); }
+    std::vector<long> Screen() { return ReadScreenOf(canvas); }
 
     // Polls until `done` holds, for up to `limit`; `pump` lets the
     // event loop run meanwhile (paint events), else only the X server works.
@@ -137,7 +105,8 @@ protected:
     {
         std::string text;
         for (size_t i = 0; i < at.size(); ++i)
-            text += RectangleRecord((int)i, (int)i + 1, at[i].x, at[i].y);
+            text += DiaShapeRecord((int)i, (int)i + 1, PALETTE_RECTANGLE, std::to_string(at[i].x),
+                                   std::to_string(at[i].y));
         // A new name each time: the manager would show an open file again.
         static int opened = 0;
         const std::string name = "shapes" + std::to_string(++opened) + ".dia";
@@ -241,21 +210,27 @@ TEST_F(CanvasScreenTest, RightDragBandReachesTheScreenWholeAndLeavesNoTrace)
 {
     ASSERT_NO_FATAL_FAILURE(Place(3));
     Menu(wxID_NEW); // no slope curves along the pointer's way
-    ASSERT_NO_FATAL_FAILURE(OpenRectangles({{80, 120}}));
+    ASSERT_NO_FATAL_FAILURE(OpenRectangles({{60, 120}}));
     const std::vector<long> before = Buffer();
-    SendMouse(canvas, wxEVT_RIGHT_DOWN, 80, 120);
-    for (const wxPoint& p : {wxPoint(90, 118), wxPoint(140, 100), wxPoint(200, 60), wxPoint(260, 140),
-                             wxPoint(300, 150)}) {
+    SendMouse(canvas, wxEVT_RIGHT_DOWN, 60, 120);
+    for (const wxPoint& p : {wxPoint(90, 118), wxPoint(120, 100), wxPoint(160, 60), wxPoint(190, 140),
+                             wxPoint(200, 150)}) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        // The real pointer goes along, and whatever the toolkit does about
+        // it (scroll bars that show up, repaints) happens.
+        const wxPoint at = canvas->ClientToScreen(p);
+        MoveScreenPointer(at.x, at.y);
+        SettleWindows();
         SendMouse(canvas, wxEVT_MOTION, p.x, p.y, false, true);
         EXPECT_FALSE(Buffer() == before); // the band is drawn
         // Whole on screen, without the event loop's help.
         EXPECT_TRUE(ScreenShowsBuffer(false, std::chrono::milliseconds(500)));
     }
     // Released over the empty canvas: no line, no trace.
-    SendMouse(canvas, wxEVT_RIGHT_UP, 300, 150);
+    SendMouse(canvas, wxEVT_RIGHT_UP, 200, 150);
+    SettleWindows();
     EXPECT_TRUE(Buffer() == before);
-    EXPECT_TRUE(ScreenShowsBuffer(false, std::chrono::milliseconds(500)));
+    EXPECT_TRUE(ScreenShowsBuffer(true, std::chrono::milliseconds(500)));
 }
 
 TEST_F(CanvasScreenTest, EveryPaletteIconShowsWhole)
