@@ -49,7 +49,11 @@ protected:
         const wxRect places[] = {{screen.x - 230, screen.y - 180, 220, 170},
                                  {screen.x - 460, screen.y - 180, 220, 170},
                                  {0, screen.y - 129, 240, 125}};
-        frame->SetSize(places[place]);
+        // Smaller first, then moved: a frame that moved first would, for a
+        // moment, cover the places of others.
+        frame->SetSize(places[place].GetSize());
+        SettleWindows();
+        frame->Move(places[place].GetPosition());
         canvas->SetSize(0, 0, places[place].width - 20, places[place].height - 20);
         ASSERT_NE(ReadScreenPixel(0, 0), -1) << "no second display connection";
         {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <gtk/gtk.h>
 #include <wx/docview.h>
 #include <wx/bitmap.h>
 #include <wx/image.h>
@@ -20,7 +19,6 @@
 #include "UiTestSupport.h"
 #include "app/MyApp.h"
 #include "app/MyFrame.h"
-#include "document/DiagramDocument.h"
 #include "platform/CanvasSurface.h"
 #include "ui/EditorToolPalette.h"
 #include "ui/MyCanvas.h"
@@ -46,7 +44,11 @@ protected:
         const wxRect places[] = {{screen.x - 390, 20, 380, 260}, {screen.x - 780, 20, 380, 260},
                                  {130, 410, 260, 200}, {130, 620, 260, 260}, {0, 410, 120, 480}};
         frame->Maximize(false);
-        frame->SetSize(places[place]);
+        // Smaller first, then moved: a frame that moved first would, for a
+        // moment, cover the places of others.
+        frame->SetSize(places[place].GetSize());
+        SettleWindows();
+        frame->Move(places[place].GetPosition());
         SettleWindows();
         wxSizeEvent event(frame->GetSize(), frame->GetId());
         event.SetEventObject(frame);
