@@ -22,8 +22,19 @@ MyApp::MyApp()
     ClearTrace();
 }
 
+// A trace log that could not be emptied in the constructor is reported here,
+// once the toolkit is up (or printed when it cannot come up).
+bool MyApp::Initialize(int& argc, wxChar** argv)
+{
+    if (wxApp::Initialize(argc, argv))
+        return true;
+    platform::PrintHeldFatalBox();
+    return false;
+}
+
 bool MyApp::OnInit()
 {
+    platform::ShowHeldFatalBox();
     wxOGLInitialize();
 
     m_docManager = new DiagramDocManager;

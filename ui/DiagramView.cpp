@@ -154,6 +154,8 @@ void DiagramView::OnOpenIni(wxCommandEvent&)
     if (!doc)
         return;
     doc->LoadObject(wxString(platform::NativePath("C:\\SYSTEM\\ogl\\Path_3.dia")));
+    // The loader replaced the diagram's shapes: show what it holds now.
+    OnUpdate(this, nullptr);
 }
 
 void DiagramView::OnChangeColour(wxCommandEvent&)

@@ -4,7 +4,6 @@
 
 #include <wx/defs.h>
 
-#include "platform/Exit.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -18,9 +17,8 @@ std::string gathered;
 // Start-up: the log cannot be made at all.
 void FailTraceLog()
 {
-    platform::ShowMessageBox("The trace log cannot be opened for writing.", traceFileName,
-                             wxOK | wxICON_ERROR | wxCENTRE);
-    platform::EndProcess(1);
+    platform::ShowFatalMessageBox("The trace log cannot be opened for writing.", traceFileName,
+                                  wxOK | wxICON_ERROR | wxCENTRE, 1);
 }
 
 // While the program runs: the user is told once, and the program goes on
