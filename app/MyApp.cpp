@@ -3,6 +3,7 @@
 #include <wx/docview.h>
 #include <wx/menu.h>
 
+#include "app/DiagramDocManager.h"
 #include "app/MyFrame.h"
 #include "app/OglIcon.h"
 #include "document/DiagramCommand.h"
@@ -21,13 +22,24 @@ MyApp::MyApp()
     ClearTrace();
 }
 
+// A trace log that could not be emptied in the constructor is reported here,
+// once the toolkit is up (or printed when it cannot come up).
+bool MyApp::Initialize(int& argc, wxChar** argv)
+{
+    if (wxApp::Initialize(argc, argv))
+        return true;
+    platform::PrintHeldFatalBox();
+    return false;
+}
+
 bool MyApp::OnInit()
 {
+    platform::ShowHeldFatalBox();
     wxOGLInitialize();
 
     if (m_docManager != nullptr)
         m_earlierDocManagers.push_back(m_docManager);
-    m_docManager = new wxDocManager(0, true);
+    m_docManager = new DiagramDocManager;
     new wxDocTemplate(m_docManager, "Diagram", "*.dia", "", "dia", "Diagram Doc", "Diagram View",
                       wxCLASSINFO(DiagramDocument), wxCLASSINFO(DiagramView));
     m_docManager->SetMaxDocsOpen(1);

@@ -11,6 +11,7 @@ class EditorToolPalette;
 class MyApp : public wxApp {
 public:
     MyApp();
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
 

@@ -114,17 +114,10 @@ void MyFrame::OnCloseWindow(wxCloseEvent& event)
     // The document parent frame's own close handling: close every document,
     // asking about unsaved changes, or veto.
     wxDocManager* manager = GetDocumentManager();
-    if (manager != nullptr && !manager->Clear(!event.CanVeto())) {
+    if (manager != nullptr && !manager->Clear(!event.CanVeto()))
         event.Veto();
-    } else {
-        // The plotting context draws on the canvas's surface, which goes when
-        // the canvas's window is destroyed, before the canvas itself.
-        if (m_canvas != nullptr) {
-            delete m_canvas->m_dc;
-            m_canvas->m_dc = nullptr;
-        }
+    else
         Destroy();
-    }
     if (!(event.CanVeto() && event.GetVeto()))
         wxOGLCleanUp();
 }

@@ -170,7 +170,6 @@ void DiagramCommand::RemoveFromDiagram()
 {
     const int index = TopLevelIndex(m_doc->m_diagram, m_shape);
     m_doc->m_diagram.RemoveShape(m_shape);
-    m_doc->ReleaseTakenOutShape(m_shape); // the command holds it now
     m_entries = index >= 0 ? TakeParallelEntries(static_cast<std::size_t>(index))
                            : ParallelEntries();
 }
@@ -179,7 +178,6 @@ void DiagramCommand::AppendToDiagram()
 {
     const bool present = m_doc->m_diagram.GetShapeList()->Find(m_shape) != nullptr;
     m_doc->m_diagram.AddShape(m_shape);
-    m_doc->ReleaseTakenOutShape(m_shape);
     if (!present)
         PutParallelEntries(m_entries);
     m_entries = ParallelEntries();

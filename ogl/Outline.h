@@ -7,7 +7,16 @@
 
 namespace ogl {
 
-inline wxCoord Round(double v) { return (wxCoord)std::floor(v + 0.5); }
+// Positions from a file may lie anywhere (or be no number at all): beyond a
+// billion pixels they are held at that distance, far off any canvas, so that
+// the int they become and sums of a few of them stay in range.
+inline wxCoord Round(double v)
+{
+    const double limit = 1e9;
+    if (std::isnan(v))
+        return 0;
+    return (wxCoord)std::floor(std::fmax(-limit, std::fmin(limit, v)) + 0.5);
+}
 
 // Inverts a closed (or open) polyline of logical points on dc with a dotted
 // pen; drawing the same outline twice restores the canvas.

@@ -3,6 +3,7 @@
 #include "ogl/Diagram.h"
 #include "ogl/LineShape.h"
 #include "platform/CanvasSurface.h"
+#include "platform/ClassicScrollBars.h"
 
 #include <cstdlib>
 
@@ -20,6 +21,7 @@ wxShapeCanvas::wxShapeCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos
     if (!parent)
         return; // made by its class information: not a window yet
     Create(parent, id, pos, size, style, name);
+    platform::UseClassicScrollBars(this);
     SetBackgroundColour(*wxWHITE);
     // The paint handler shows the whole back buffer: no erasing first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -52,6 +54,15 @@ void wxShapeCanvas::ScrollWindow(int dx, int dy, const wxRect*)
         RefreshRect(wxRect(0, 0, size.x, dy), false);
     else if (dy < 0)
         RefreshRect(wxRect(0, size.y + dy, size.x, -dy), false);
+}
+
+void wxShapeCanvas::ClearBackground()
+{
+    platform::CanvasSurface& surface = platform::CanvasSurface::Of(this);
+    surface.FitToWindow();
+    surface.Clear(GetBackgroundColour());
+    surface.Present();
+    Refresh(false);
 }
 
 void wxShapeCanvas::OnLeftClick(double, double, int) {}

@@ -53,6 +53,11 @@ public:
     virtual void RemoveShape(wxShape* object);
     virtual void Redraw(wxDC& dc);
 
+    // Erases the back buffer with the background colour at once and has the
+    // whole canvas repainted, so that what the diagram no longer holds is
+    // gone from the screen.
+    void ClearBackground() override;
+
     // Scrolling moves the back buffer's pixels with the window's and has the
     // uncovered strips repainted.
     void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;

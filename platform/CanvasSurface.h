@@ -9,8 +9,9 @@
 //   dc.Present() or CanvasSurface::Present() runs, and by its drawing calls
 //   themselves at most every 15 ms (so a long loop without the event loop
 //   shows its progress).
-// - CanvasPaintDC is the same inside a paint handler: it draws into the buffer
-//   (clipped to the update region) and shows the buffer when it is destroyed.
+// - CanvasPaintDC is the same inside a paint handler: it erases the update
+//   region of the buffer with the window's background colour, draws into the
+//   buffer (clipped to that region) and shows the buffer when it is destroyed.
 //   A paint handler called directly, outside a paint event, gets a CanvasDC's
 //   behaviour (whole buffer, shown at once).
 // - Pixel reads (dc.GetPixel, or the faster ReadPixel below) and flood fills
@@ -19,7 +20,9 @@
 //   rectangle outlines drawn while the logical function is wxINVERT invert
 //   the pixels they cover (other shapes draw nothing then).
 // - Coordinates far outside the buffer (beyond what the back end's fixed
-//   point can hold) are clipped, so far off-screen drawing stays off-screen.
+//   point can hold) are clipped, so far off-screen drawing stays off-screen;
+//   any int coordinate is safe (device positions are worked out in double
+//   precision, and a canvas DC's LogicalToDevice saturates).
 //
 // Use, in program code:
 //   platform::CanvasDC dc(canvas); canvas->PrepareDC(dc);      // client DC
@@ -148,8 +151,7 @@ bool ReadPixel(const wxDC& dc, wxCoord x, wxCoord y,
                unsigned char& r, unsigned char& g, unsigned char& b);
 
 // Inverts the pixels of a line between two logical positions of dc, dotted
-// when dc's pen is dotted (wxDOT). On a non-canvas DC it draws the line with
-// wxINVERT through the DC.
+// when dc's pen is dotted (wxDOT): the line drawn with wxINVERT through dc.
 void InvertLine(wxDC& dc, wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2);
 
 } // namespace platform

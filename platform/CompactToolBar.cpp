@@ -11,9 +11,10 @@ void CompactToolBar(wxToolBar* toolbar)
     if (provider == nullptr) {
         provider = gtk_css_provider_new();
         gtk_css_provider_load_from_data(provider,
-                                        "#compact-toolbar { padding: 0; }"
+                                        "#compact-toolbar, #compact-toolbar toolbar {"
+                                        " padding: 0; margin: 0; }"
                                         "#compact-toolbar button {"
-                                        " padding: 2px; min-width: 0; min-height: 0; }",
+                                        " padding: 1px; margin: 0; min-width: 0; min-height: 0; }",
                                         -1, nullptr);
         gtk_style_context_add_provider_for_screen(gdk_screen_get_default(),
                                                   GTK_STYLE_PROVIDER(provider),

@@ -1,6 +1,12 @@
 #include "platform/MessageBox.h"
 
+#include <gdk/gdk.h>
 #include <wx/msgdlg.h>
+
+#include <cstdio>
+#include <optional>
+
+#include "platform/Exit.h"
 
 namespace platform {
 
@@ -10,6 +16,17 @@ MessageBoxHandler& Handler()
     static MessageBoxHandler handler;
     return handler;
 }
+struct FatalBox {
+    MessageBoxRequest request;
+    int code;
+};
+
+std::optional<FatalBox>& HeldBox()
+{
+    static std::optional<FatalBox> held;
+    return held;
+}
+
 } // namespace
 
 int ShowMessageBox(const wxString& text, const wxString& caption, long style, wxWindow* parent)
@@ -17,6 +34,38 @@ int ShowMessageBox(const wxString& text, const wxString& caption, long style, wx
     if (Handler())
         return Handler()(MessageBoxRequest{text, caption, style, parent});
     return wxMessageBox(text, caption, style, parent);
+}
+
+void ShowFatalMessageBox(const wxString& text, const wxString& caption, long style, int code)
+{
+    // Without a display connection the toolkit would abort on the box.
+    if (!Handler() && !gdk_display_get_default()) {
+        if (!HeldBox())
+            HeldBox() = FatalBox{MessageBoxRequest{text, caption, style, nullptr}, code};
+        return;
+    }
+    ShowMessageBox(text, caption, style);
+    EndProcess(code);
+}
+
+void ShowHeldFatalBox()
+{
+    if (!HeldBox())
+        return;
+    const FatalBox box = *HeldBox();
+    HeldBox().reset();
+    ShowFatalMessageBox(box.request.text, box.request.caption, box.request.style, box.code);
+}
+
+void PrintHeldFatalBox()
+{
+    if (!HeldBox())
+        return;
+    const FatalBox box = *HeldBox();
+    HeldBox().reset();
+    std::fprintf(stderr, "%s: %s\n", box.request.caption.utf8_str().data(),
+                 box.request.text.utf8_str().data());
+    EndProcess(box.code);
 }
 
 void SetMessageBoxHandler(MessageBoxHandler handler)

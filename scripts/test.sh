@@ -31,9 +31,9 @@ status=0
 run_suite build || status=1
 (
   export NO_AT_BRIDGE=1
-  export ASAN_OPTIONS=detect_leaks=1
+  export ASAN_OPTIONS=detect_leaks=1:exitcode=23
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-  export UBSAN_OPTIONS=print_stacktrace=1
+  export UBSAN_OPTIONS=print_stacktrace=1:exitcode=23
   run_suite build-san
 ) || status=1
 

@@ -3,16 +3,70 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-// Reads through a connection of its own, so it sees only what reached the X server.
-long ReadScreenPixel(int x, int y)
+#include <wx/window.h>
+
+#include "platform/CanvasSurface.h"
+
+namespace {
+
+// A connection of its own, so it sees only what reached the X server.
+Display* ReaderDisplay()
 {
     static Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return -1;
-    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+    return display;
+}
+
+} // namespace
+
+long ReadScreenPixel(int x, int y)
+{
+    std::vector<long> pixels = ReadScreenArea(x, y, 1, 1);
+    return pixels.empty() ? -1 : pixels[0];
+}
+
+std::vector<long> ReadScreenArea(int x, int y, int width, int height)
+{
+    Display* display = ReaderDisplay();
+    if (!display || width <= 0 || height <= 0)
+        return {};
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, width, height, AllPlanes, ZPixmap);
     if (!image)
-        return -1;
-    long pixel = (long)(XGetPixel(image, 0, 0) & 0xFFFFFF);
+        return {};
+    std::vector<long> pixels;
+    pixels.reserve((size_t)width * height);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            pixels.push_back((long)(XGetPixel(image, column, row) & 0xFFFFFF));
     XDestroyImage(image);
-    return pixel;
+    return pixels;
+}
+
+void MoveScreenPointer(int x, int y)
+{
+    Display* display = ReaderDisplay();
+    if (!display)
+        return;
+    XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
+    XFlush(display);
+}
+
+std::vector<long> ReadScreenOf(wxWindow* window)
+{
+    const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
+    const wxSize size = window->GetClientSize();
+    return ReadScreenArea(origin.x, origin.y, size.x, size.y);
+}
+
+std::vector<long> ReadSurfaceOf(wxWindow* window)
+{
+    const platform::CanvasSurface& surface = platform::CanvasSurface::Of(window);
+    const wxSize size = window->GetClientSize();
+    std::vector<long> pixels;
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            unsigned char r = 0, g = 0, b = 0;
+            surface.GetPixel(x, y, r, g, b);
+            pixels.push_back((r << 16) | (g << 8) | b);
+        }
+    return pixels;
 }

@@ -6,6 +6,9 @@
 
 #include <wx/utils.h>
 
+#include "AppFixture.h"
+#include "ogl/Outline.h"
+
 #include <chrono>
 
 namespace {
@@ -29,7 +32,7 @@ void FillBox(wxDC& dc, const wxColour& colour)
 {
     dc.SetPen(wxPen(colour));
     dc.SetBrush(wxBrush(colour));
-    dc.DrawRectangle(100, 100, 40, 40);
+    dc.DrawRectangle(60, 30, 40, 40);
 }
 
 } // namespace
@@ -37,19 +40,27 @@ void FillBox(wxDC& dc, const wxColour& colour)
 class ScreenTest : public OglTest {
 protected:
     // Other test processes share the display and open their windows at its
-    // top left or centre; each screen test keeps to its own place along the
-    // bottom edge, so that two of them running at once do not overlap.
+    // top left, its centre (grown by some tests to 900 wide or 601 high) or
+    // in a column below its top left; each screen test keeps to its own
+    // place: two along the bottom edge, one in the bottom left corner.
     void Open(int place)
     {
         wxSize screen = wxGetDisplaySize();
-        frame->SetSize(screen.x - 230 * (place + 1), screen.y - 180, 220, 170);
-        canvas->SetSize(0, 0, 200, 150);
+        const wxRect places[] = {{screen.x - 230, screen.y - 180, 220, 170},
+                                 {screen.x - 460, screen.y - 180, 220, 170},
+                                 {0, screen.y - 129, 240, 125}};
+        // Smaller first, then moved: a frame that moved first would, for a
+        // moment, cover the places of others.
+        frame->SetSize(places[place].GetSize());
+        SettleWindows();
+        frame->Move(places[place].GetPosition());
+        canvas->SetSize(0, 0, places[place].width - 20, places[place].height - 20);
         ASSERT_NE(ReadScreenPixel(0, 0), -1) << "no second display connection";
         {
             platform::CanvasDC dc(canvas);
             FillBox(dc, wxColour(0, 128, 0));
         }
-        box = canvas->ClientToScreen(wxPoint(120, 120));
+        box = canvas->ClientToScreen(wxPoint(80, 50));
         // Maps the window and lets it paint.
         ASSERT_TRUE(ScreenShows(box, 0x008000, true));
     }
@@ -76,4 +87,69 @@ TEST_F(ScreenTest, ALoopThatKeepsItsDCShowsItsProgress)
     dc.SetPen(*wxBLACK_PEN);
     dc.DrawPoint(20, 20);
     EXPECT_TRUE(ScreenShows(box, 0x0000FF, false));
+}
+
+// With the window's real scroll bars and the real pointer moving along, the
+// dragged outline and the resize outline reach the screen whole at every
+// step and leave nothing behind.
+TEST_F(ScreenTest, DragOutlinesShowWholeAndLeaveNoTrace)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(2));
+    canvas->SetScrollbars(20, 20, 50, 50, 0, 0);
+    SettleWindows();
+    wxRectangleShape* shape = Add(new wxRectangleShape(40, 30), 50, 50);
+    auto screenShowsBuffer = [this](bool pump) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        while (ReadScreenOf(canvas) != ReadSurfaceOf(canvas)) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            if (pump)
+                wxYield();
+            wxMilliSleep(5);
+        }
+        return true;
+    };
+    ASSERT_TRUE(screenShowsBuffer(true));
+    // A drag of the shape, then one of its handle (it is selected by then).
+    for (const wxPoint& from : {wxPoint(50, 50), wxPoint(0, 0)}) {
+        wxPoint start = from;
+        if (from == wxPoint(0, 0)) {
+            shape->Select(true);
+            auto* corner = static_cast<wxControlPoint*>(shape->GetControlPoints().Item(4)->GetData());
+            start = wxPoint(ogl::Round(corner->GetX()), ogl::Round(corner->GetY()));
+        }
+        SCOPED_TRACE(start.x);
+        double width, height;
+        shape->GetBoundingBoxMin(&width, &height);
+        const wxRealPoint place(shape->GetX(), shape->GetY());
+        {
+            platform::CanvasDC dc(canvas);
+            dc.GetSurface().Clear(*wxWHITE);
+            diagram.Redraw(dc);
+        }
+        ASSERT_TRUE(screenShowsBuffer(true));
+        Mouse(wxEVT_LEFT_DOWN, start.x, start.y, true);
+        for (int step = 1; step <= 4; ++step) {
+            const wxPoint p(start.x + 12 * step, start.y + 8 * step);
+            const wxPoint at = canvas->ClientToScreen(p);
+            MoveScreenPointer(at.x, at.y);
+            SettleWindows();
+            Mouse(wxEVT_MOTION, p.x, p.y, true);
+            EXPECT_TRUE(screenShowsBuffer(false)) << step;
+        }
+        Mouse(wxEVT_LEFT_UP, start.x + 48, start.y + 32);
+        SettleWindows();
+        double newWidth, newHeight;
+        shape->GetBoundingBoxMin(&newWidth, &newHeight);
+        EXPECT_TRUE(shape->GetX() != place.x || newWidth != width); // moved, or resized
+        EXPECT_TRUE(screenShowsBuffer(true));
+        // Nothing but the shapes: the buffer is what a fresh drawing gives.
+        const std::vector<long> after = ReadSurfaceOf(canvas);
+        {
+            platform::CanvasDC dc(canvas);
+            dc.GetSurface().Clear(*wxWHITE);
+            diagram.Redraw(dc);
+        }
+        EXPECT_TRUE(ReadSurfaceOf(canvas) == after);
+    }
 }

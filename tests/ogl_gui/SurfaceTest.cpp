@@ -1,6 +1,7 @@
 // The canvas drawing surface: exact colours, pixel reads, inversion.
 #include "OglFixture.h"
 
+#include <limits>
 #include <set>
 
 using platform::CanvasDC;
@@ -129,6 +130,48 @@ TEST_F(OglTest, FarCoordinatesStayOffScreen)
     EXPECT_EQ(Rgb(Pixel(310, 50)), "255,255,255");
     EXPECT_EQ(Rgb(Pixel(5, 0)), "255,255,255");
     EXPECT_EQ(Rgb(Pixel(390, 282)), "255,0,0");
+}
+
+// The extremes of the int range on a scrolled canvas (logical origin 50, 50):
+// no position wraps around, the visible part is drawn, the rest is not.
+TEST_F(OglTest, ExtremeCoordinatesOnAScrolledCanvasNeverWrap)
+{
+    const int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    canvas->SetScrollbars(50, 50, 100, 20, 0, 0);
+    canvas->Scroll(1, 1);
+    {
+        CanvasDC dc(canvas);
+        canvas->PrepareDC(dc);
+        dc.SetPen(*wxRED_PEN);
+        dc.SetBrush(*wxRED_BRUSH);
+        dc.DrawLine(100, 60, bottom, 60);          // device row 10, leftwards
+        dc.DrawLine(100, 80, top, 80);             // device row 30, rightwards
+        dc.DrawRectangle(top - 10, 100, 100, 100); // far right: nothing
+        dc.DrawEllipse(top - 5, 100, 50, 50);
+        dc.DrawRectangle(bottom, 300, top, top);   // ends just left of the view
+        wxPoint everything[] = {{bottom, 230}, {top, 230}, {top, 240}, {bottom, 240}};
+        dc.DrawPolygon(4, everything);            // device rows 180 to 190
+        dc.SetLogicalFunction(wxINVERT);
+        dc.DrawLine(bottom, 300, top, 300);        // device row 250
+    }
+    {
+        CanvasDC dc(canvas);
+        canvas->PrepareDC(dc);
+        platform::InvertLine(dc, bottom, 320, top, 320); // device row 270
+        platform::InvertLine(dc, top, bottom, top, top); // far right: nothing
+    }
+    EXPECT_EQ(Rgb(Pixel(20, 10)), "255,0,0");
+    EXPECT_EQ(Rgb(Pixel(200, 10)), "255,255,255");
+    EXPECT_EQ(Rgb(Pixel(20, 30)), "255,255,255");
+    EXPECT_EQ(Rgb(Pixel(300, 30)), "255,0,0");
+    for (int x : {0, 200, 399}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(Rgb(Pixel(x, 100)), "255,255,255");
+        EXPECT_EQ(Rgb(Pixel(x, 185)), "255,0,0");
+        EXPECT_EQ(Rgb(Pixel(x, 250)), "0,0,0");
+        EXPECT_EQ(Rgb(Pixel(x, 270)), "0,0,0");
+        EXPECT_EQ(Rgb(Pixel(x, 290)), "255,255,255");
+    }
 }
 
 TEST_F(OglTest, FloodFillFillsTheAreaOfOneColour)

@@ -38,6 +38,18 @@ std::string StatusText(MyFrame* frame)
     return frame->GetStatusBar()->GetStatusText(0).ToStdString();
 }
 
+std::string DiaShapeRecord(int actionNo, int id, int type, const std::string& x, const std::string& y,
+                           const std::string& label)
+{
+    std::string record = std::to_string(actionNo) + "\r\n" + std::to_string(id) + "\r\n" +
+                         std::to_string(type) + "\r\n24\r\n" + x + "\r\n" + y + "\r\n0\r\n0\r\n";
+    for (const char* value : {"0", "1", "0", "0", "0", "0", "0"})
+        record += std::string(value) + ".00000000000000\r\n";
+    if (!label.empty())
+        record += label + "\r\n";
+    return record + "\r\n";
+}
+
 std::string PaletteClickTrace(int id)
 {
     return "EditorToolPalette::OnLeftClick()\n" + std::to_string(id) + "\n";

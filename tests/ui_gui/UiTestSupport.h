@@ -22,6 +22,11 @@ void SendMouse(MyCanvas* canvas, wxEventType type, int x, int y, bool leftHeld =
 
 std::string StatusText(MyFrame* frame);
 
+// One shape record of a .dia file: tool `type`, black, at (x, y) written as
+// given, with an optional label line.
+std::string DiaShapeRecord(int actionNo, int id, int type, const std::string& x, const std::string& y,
+                           const std::string& label = "");
+
 // The four texts the palette traces for every click on tool id.
 std::string PaletteClickTrace(int id);
 // The texts a dispatcher traces on entry while tool is current.

@@ -1,0 +1,381 @@
+// The canvas DCs: cairo drawing on the surface's buffer, aliased, with
+// inversion, pixel reads and flood fills done on the buffer's pixels, and far
+// coordinates clipped.
+#include "platform/CanvasSurface.h"
+#include "platform/SurfaceInternal.h"
+
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
+#include <wx/window.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform {
+
+using detail::ClipPolygon;
+using detail::ClipSegment;
+using detail::IsDotted;
+using detail::Near;
+
+// The drawing of a CanvasDC: cairo on the buffer's surface, aliased, with
+// inversion, pixel reads and flood fills done on the buffer's pixels.
+// Positions are taken to device coordinates in double precision, so no int
+// coordinate, however far, overflows; what lies beyond the far box is clipped.
+class CanvasDCImpl : public wxGCDCImpl {
+public:
+    CanvasDCImpl(wxDC* owner, CanvasSurface* surface, wxGraphicsContext* gc)
+        : wxGCDCImpl(owner, gc), m_surface(surface)
+    {
+        gc->EnableOffset(true);
+        gc->SetAntialiasMode(wxANTIALIAS_NONE);
+    }
+
+    void SetLogicalFunction(wxRasterOperationMode function) override
+    {
+        if (function == wxINVERT) {
+            m_logicalFunction = function; // done on the pixels below
+            return;
+        }
+        wxGCDCImpl::SetLogicalFunction(function);
+        m_graphicContext->SetAntialiasMode(wxANTIALIAS_NONE);
+    }
+
+    // Device positions of far logical ones saturate, well inside the int
+    // range (callers add margins to them).
+    wxPoint LogicalToDevice(wxCoord x, wxCoord y) const override
+    {
+        return wxPoint(Saturate(DevX(x)), Saturate(DevY(y)));
+    }
+    wxCoord LogicalToDeviceX(wxCoord x) const override { return Saturate(DevX(x)); }
+    wxCoord LogicalToDeviceY(wxCoord y) const override { return Saturate(DevY(y)); }
+
+    // The device rectangle drawn on since the bounding box was reset, grown
+    // by margin and cut to the buffer; false when nothing was drawn.
+    bool DrawnArea(int margin, wxRect& area) const
+    {
+        if (!m_isBBoxValid)
+            return false;
+        const wxSize size = m_surface->GetSize();
+        const int x1 = std::clamp(std::min(m_minX, m_maxX) - margin, 0, size.x);
+        const int x2 = std::clamp(std::max(m_minX, m_maxX) + margin, -1, size.x - 1);
+        const int y1 = std::clamp(std::min(m_minY, m_maxY) - margin, 0, size.y);
+        const int y2 = std::clamp(std::max(m_minY, m_maxY) + margin, -1, size.y - 1);
+        if (x2 < x1 || y2 < y1)
+            return false;
+        area = wxRect(wxPoint(x1, y1), wxPoint(x2, y2));
+        return true;
+    }
+
+    void DoGetSize(int* width, int* height) const override
+    {
+        wxSize size = m_surface->GetSize();
+        if (width)
+            *width = size.x;
+        if (height)
+            *height = size.y;
+    }
+
+    bool DoGetPixel(wxCoord x, wxCoord y, wxColour* col) const override
+    {
+        wxColour colour = m_surface->GetPixel(LogicalToDeviceX(x), LogicalToDeviceY(y));
+        if (!colour.IsOk())
+            return false;
+        *col = colour;
+        return true;
+    }
+
+    bool DoFloodFill(wxCoord x, wxCoord y, const wxColour& col, wxFloodFillStyle style) override
+    {
+        if (!m_brush.IsOk() || m_brush.GetStyle() == wxBRUSHSTYLE_TRANSPARENT)
+            return false;
+        return m_surface->FloodFill(LogicalToDeviceX(x), LogicalToDeviceY(y), col,
+                                    style == wxFLOOD_BORDER, m_brush.GetColour());
+    }
+
+    void DoDrawPoint(wxCoord x, wxCoord y) override
+    {
+        const double dx = DevX(x), dy = DevY(y);
+        if (!Near(dx, dy))
+            return;
+        if (m_logicalFunction == wxINVERT)
+            m_surface->InvertPixel((int)dx, (int)dy);
+        else
+            wxGCDCImpl::DoDrawPoint(x, y);
+        Drawn();
+    }
+
+    void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override
+    {
+        DrawDeviceLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
+    }
+
+    void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override
+    {
+        const std::vector<wxRealPoint> device = ToDevice(n, points, xoffset, yoffset);
+        if (m_logicalFunction != wxINVERT && AllNear(device)) {
+            wxGCDCImpl::DoDrawLines(n, points, xoffset, yoffset);
+            Drawn();
+            return;
+        }
+        for (size_t i = 0; i + 1 < device.size(); ++i)
+            DrawDeviceLine(device[i].x, device[i].y, device[i + 1].x, device[i + 1].y);
+    }
+
+    void DoDrawPolygon(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset,
+                       wxPolygonFillMode fillStyle) override
+    {
+        if (m_logicalFunction == wxINVERT)
+            return;
+        const std::vector<wxRealPoint> device = ToDevice(n, points, xoffset, yoffset);
+        if (AllNear(device)) {
+            wxGCDCImpl::DoDrawPolygon(n, points, xoffset, yoffset, fillStyle);
+            Drawn();
+            return;
+        }
+        DrawDevicePolygon(device, fillStyle);
+    }
+
+    void DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override
+    {
+        const double left = DevX(x), top = DevY(y);
+        const double right = DevX(double(x) + width), bottom = DevY(double(y) + height);
+        if (m_logicalFunction == wxINVERT) {
+            // The outline only, each pixel once.
+            const double r = DevX(double(x) + width - 1), b = DevY(double(y) + height - 1);
+            DrawDeviceLine(left, top, r, top);
+            DrawDeviceLine(r, top, r, b);
+            DrawDeviceLine(r, b, left, b);
+            DrawDeviceLine(left, b, left, top);
+            return;
+        }
+        if (Near(left, top) && Near(right, bottom)) {
+            wxGCDCImpl::DoDrawRectangle(x, y, width, height);
+            Drawn();
+            return;
+        }
+        DrawDevicePolygon({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, wxODDEVEN_RULE);
+    }
+
+    // A far rounded rectangle is drawn with plain corners (they lie off the
+    // buffer unless the rectangle is millions of pixels large).
+    void DoDrawRoundedRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height, double radius) override
+    {
+        if (m_logicalFunction != wxINVERT && NearBox(x, y, width, height)) {
+            wxGCDCImpl::DoDrawRoundedRectangle(x, y, width, height, radius);
+            Drawn();
+            return;
+        }
+        DoDrawRectangle(x, y, width, height);
+    }
+
+    void DoDrawEllipse(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override
+    {
+        if (m_logicalFunction != wxINVERT && NearBox(x, y, width, height))
+            wxGCDCImpl::DoDrawEllipse(x, y, width, height);
+        Drawn();
+    }
+
+    // Text and pictures anchored far away lie off the buffer.
+    void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override
+    {
+        IfNear(x, y, [&] { wxGCDCImpl::DoDrawText(text, x, y); });
+    }
+    void DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool useMask) override
+    {
+        IfNear(x, y, [&] { wxGCDCImpl::DoDrawBitmap(bitmap, x, y, useMask); });
+    }
+    void DoDrawIcon(const wxIcon& icon, wxCoord x, wxCoord y) override
+    {
+        IfNear(x, y, [&] { wxGCDCImpl::DoDrawIcon(icon, x, y); });
+    }
+
+private:
+    double DevX(double x) const
+    {
+        return (x - m_logicalOriginX) * m_signX * m_scaleX + m_deviceOriginX + m_deviceLocalOriginX;
+    }
+    double DevY(double y) const
+    {
+        return (y - m_logicalOriginY) * m_signY * m_scaleY + m_deviceOriginY + m_deviceLocalOriginY;
+    }
+    static wxCoord Saturate(double v)
+    {
+        const double limit = 1 << 30;
+        return (wxCoord)std::lround(std::clamp(v, -limit, limit));
+    }
+
+    template <typename Draw>
+    void IfNear(wxCoord x, wxCoord y, Draw draw)
+    {
+        if (Near(DevX(x), DevY(y)))
+            draw();
+        Drawn();
+    }
+
+    // Logical position of a device position inside the far box.
+    wxPoint ToLogical(const wxRealPoint& device) const
+    {
+        return wxPoint(DeviceToLogicalX(std::lround(device.x)), DeviceToLogicalY(std::lround(device.y)));
+    }
+
+    std::vector<wxRealPoint> ToDevice(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) const
+    {
+        std::vector<wxRealPoint> device;
+        for (int i = 0; i < n; ++i)
+            device.emplace_back(DevX(double(points[i].x) + xoffset), DevY(double(points[i].y) + yoffset));
+        return device;
+    }
+
+    static bool AllNear(const std::vector<wxRealPoint>& device)
+    {
+        return std::all_of(device.begin(), device.end(), [](const wxRealPoint& p) { return Near(p.x, p.y); });
+    }
+
+    bool NearBox(wxCoord x, wxCoord y, wxCoord width, wxCoord height) const
+    {
+        return Near(DevX(x), DevY(y)) && Near(DevX(double(x) + width), DevY(double(y) + height));
+    }
+
+    // A line in device coordinates: inverted on the pixels, or drawn.
+    void DrawDeviceLine(double ax, double ay, double bx, double by)
+    {
+        const bool whole = Near(ax, ay) && Near(bx, by);
+        if (!whole && !ClipSegment(ax, ay, bx, by))
+            return;
+        if (m_logicalFunction == wxINVERT) {
+            m_surface->InvertLine(std::lround(ax), std::lround(ay), std::lround(bx), std::lround(by),
+                                  IsDotted(m_pen));
+        } else {
+            const wxPoint a = ToLogical({ax, ay}), b = ToLogical({bx, by});
+            wxGCDCImpl::DoDrawLine(a.x, a.y, b.x, b.y);
+        }
+        Drawn();
+    }
+
+    void DrawDevicePolygon(const std::vector<wxRealPoint>& device, wxPolygonFillMode fillStyle)
+    {
+        std::vector<wxPoint> logical;
+        for (const wxRealPoint& p : ClipPolygon(device))
+            logical.push_back(ToLogical(p));
+        if (logical.size() >= 3)
+            wxGCDCImpl::DoDrawPolygon((int)logical.size(), logical.data(), 0, 0, fillStyle);
+        Drawn();
+    }
+
+    // A loop that keeps drawing without returning to the event loop still
+    // shows its progress: now and then a drawing call presents.
+    void Drawn()
+    {
+        if (m_surface->PresentDue())
+            static_cast<CanvasDC*>(GetOwner())->PresentIfDrawing();
+    }
+
+    CanvasSurface* m_surface;
+};
+
+namespace {
+
+wxGraphicsContext* NewContext(CanvasSurface& surface)
+{
+    surface.FitToWindow();
+    cairo_t* cr = surface.GetBitmap().CairoCreate();
+    wxGraphicsContext* gc = wxGraphicsContext::CreateFromNative(cr);
+    cairo_destroy(cr);
+    return gc;
+}
+
+} // namespace
+
+CanvasDC::CanvasDC(wxWindow* window) : CanvasDC(window, false) {}
+
+CanvasDC::CanvasDC(wxWindow* window, bool)
+    : wxDC(new CanvasDCImpl(this, &CanvasSurface::Of(window), NewContext(CanvasSurface::Of(window)))),
+      m_surface(&CanvasSurface::Of(window))
+{
+    // A new graphics context has no pen or brush yet, whatever the DC holds:
+    // change both so that the defaults reach it.
+    SetPen(*wxTRANSPARENT_PEN);
+    SetPen(*wxBLACK_PEN);
+    SetBrush(*wxTRANSPARENT_BRUSH);
+    SetBrush(*wxWHITE_BRUSH);
+    SetFont(window->GetFont());
+    SetTextForeground(window->GetForegroundColour());
+    SetBackground(wxBrush(window->GetBackgroundColour()));
+    ResetBoundingBox();
+}
+
+CanvasDC::~CanvasDC()
+{
+    if (!m_painting)
+        Present();
+}
+
+void CanvasDC::PresentIfDrawing()
+{
+    if (!m_painting)
+        Present();
+}
+
+void CanvasDC::Present()
+{
+    const int margin = 2 + (GetPen().IsOk() ? std::min(GetPen().GetWidth(), 1000) : 0);
+    wxRect area;
+    if (static_cast<const CanvasDCImpl*>(GetImpl())->DrawnArea(margin, area))
+        m_surface->MarkDirty(area);
+    ResetBoundingBox();
+    m_surface->Present();
+}
+
+CanvasPaintDC::CanvasPaintDC(wxWindow* window) : CanvasDC(window, true)
+{
+    // Only inside a native paint event may the window be painted on.
+    m_painting = window->GTKPaintContext() != nullptr;
+    if (!m_painting)
+        return;
+    m_paintDC = std::make_unique<wxPaintDC>(window);
+    const wxRegion& update = window->GetUpdateRegion();
+    if (!update.IsEmpty())
+        SetDeviceClippingRegion(update);
+    // Erase before paint: the exposed area starts as the window's background,
+    // whatever the scroll position and whatever the paint handler covers.
+    Clear();
+}
+
+CanvasPaintDC::~CanvasPaintDC()
+{
+    if (!m_paintDC)
+        return;
+    m_paintDC->DrawBitmap(m_surface->GetBitmap(), 0, 0, false);
+    m_paintDC.reset();
+}
+
+CanvasSurface* SurfaceOf(const wxDC& dc)
+{
+    const auto* canvasDC = dynamic_cast<const CanvasDC*>(&dc);
+    return canvasDC ? &canvasDC->GetSurface() : nullptr;
+}
+
+bool ReadPixel(const wxDC& dc, wxCoord x, wxCoord y, unsigned char& r, unsigned char& g, unsigned char& b)
+{
+    if (CanvasSurface* surface = SurfaceOf(dc))
+        return surface->GetPixel(dc.LogicalToDeviceX(x), dc.LogicalToDeviceY(y), r, g, b);
+    wxColour colour;
+    if (!dc.GetPixel(x, y, &colour) || !colour.IsOk())
+        return false;
+    r = colour.Red();
+    g = colour.Green();
+    b = colour.Blue();
+    return true;
+}
+
+wxColour ReadPixel(const wxDC& dc, wxCoord x, wxCoord y)
+{
+    unsigned char r, g, b;
+    if (!ReadPixel(dc, x, y, r, g, b))
+        return wxColour();
+    return wxColour(r, g, b);
+}
+
+} // namespace platform

@@ -1,0 +1,53 @@
+// Showing the canvas surface's changed part on screen.
+#include "platform/CanvasSurface.h"
+#include "platform/SurfaceInternal.h"
+
+#include <gdk/gdk.h>
+#include <wx/dcclient.h>
+#include <wx/window.h>
+
+namespace platform {
+
+void CanvasSurface::MarkDirty(const wxRect& rect)
+{
+    wxRect clipped = rect.Intersect(wxRect(0, 0, m_width, m_height));
+    if (clipped.IsEmpty())
+        return;
+    m_dirty = m_dirty.IsEmpty() ? clipped : m_dirty.Union(clipped);
+}
+
+void CanvasSurface::MarkAllDirty()
+{
+    m_dirty = wxRect(0, 0, m_width, m_height);
+}
+
+void CanvasSurface::Present()
+{
+    if (m_dirty.IsEmpty())
+        return;
+    wxRect dirty = m_dirty;
+    m_dirty = wxRect();
+    m_lastPresent = std::chrono::steady_clock::now();
+    if (!m_window->IsShownOnScreen())
+        return;
+    {
+        wxClientDC screen(m_window);
+        screen.SetClippingRegion(dirty);
+        screen.DrawBitmap(m_bitmap, 0, 0, false);
+    }
+    // Without the event loop nobody else sends the drawing to the display.
+    gdk_display_flush(gdk_display_get_default());
+}
+
+bool CanvasSurface::PresentDue() const
+{
+    return std::chrono::steady_clock::now() - m_lastPresent >= kPresentInterval;
+}
+
+void PresentCanvases()
+{
+    for (auto& entry : detail::Surfaces())
+        entry.second->Present();
+}
+
+} // namespace platform
