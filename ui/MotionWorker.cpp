@@ -168,10 +168,9 @@ void MyCanvas::Plot(wxKeyEvent& event)
         return;
     }
     // Drawn on the canvas as it is now, also after a resize or a scroll.
-    auto* dc = new platform::CanvasDC(this);
-    PrepareDC(*dc);
     delete m_dc;
-    m_dc = dc;
+    m_dc = new platform::CanvasDC(this);
+    PrepareDC(*m_dc);
     m_dc->SetBrush(*wxBLACK_BRUSH);
     m_dc->SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_SOLID));
 
