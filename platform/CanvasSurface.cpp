@@ -383,10 +383,15 @@ public:
         double dx = LogicalToDeviceX(x), dy = LogicalToDeviceY(y);
         if (!Near(dx, dy))
             return;
-        if (m_logicalFunction == wxINVERT)
+        if (m_logicalFunction == wxINVERT) {
             m_surface->InvertPixel((int)dx, (int)dy);
-        else
+        } else if (OnePixelPoints()) {
+            // What the back end draws, at a fraction of its cost.
+            m_surface->SetPixel((int)dx, (int)dy, m_pen.GetColour());
+            CalcBoundingBox(x, y);
+        } else {
             wxGCDCImpl::DoDrawPoint(x, y);
+        }
         Drawn();
     }
 
@@ -466,6 +471,15 @@ public:
     }
 
 private:
+    // Whether a point is exactly one pixel in the pen's colour: a plain
+    // opaque pen of width 1, copied, unclipped, unscaled.
+    bool OnePixelPoints() const
+    {
+        return m_logicalFunction == wxCOPY && !m_clipping && m_pen.IsOk() &&
+               m_pen.GetStyle() == wxPENSTYLE_SOLID && m_pen.GetWidth() <= 1 &&
+               m_pen.GetColour().Alpha() == wxALPHA_OPAQUE && m_scaleX == 1.0 && m_scaleY == 1.0;
+    }
+
     // A loop that keeps drawing without returning to the event loop still
     // shows its progress: now and then a drawing call presents.
     void Drawn()

@@ -77,3 +77,14 @@ TEST_F(ScreenTest, ALoopThatKeepsItsDCShowsItsProgress)
     dc.DrawPoint(20, 20);
     EXPECT_TRUE(ScreenShows(box, 0x0000FF, false));
 }
+
+TEST_F(ScreenTest, APointShowsWhenTheDCEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(2));
+    {
+        platform::CanvasDC dc(canvas);
+        dc.SetPen(*wxRED_PEN);
+        dc.DrawPoint(30, 40);
+    }
+    EXPECT_TRUE(ScreenShows(canvas->ClientToScreen(wxPoint(30, 40)), 0xFF0000, false));
+}
