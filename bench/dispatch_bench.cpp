@@ -160,8 +160,12 @@ PLOTIRA_BENCHMARK("resident size after 100,000 motions (growth)", true)
     MyCanvas* canvas = BenchCanvas();
     const wxSize client = canvas->GetClientSize();
     const long before = ResidentKilobytes();
-    for (int i = 0; i < 100000; ++i)
+    for (int i = 0; i < 100000; ++i) {
         Motion(canvas, 1 + (i * 7) % (client.x - 1), 1 + (i * 13) % (client.y - 1));
+        // Motions come from the event loop, which meanwhile takes in what
+        // the display server sent back.
+        wxTheApp->Yield(true);
+    }
     const long after = ResidentKilobytes();
     return bench::Result{(after - before) / 1024.0, "MB", "< 50 MB",
                          std::to_string(before / 1024) + " MB before"};

@@ -19,6 +19,7 @@
 #include "plot/DrawingLayer.h"
 #include "plot/RouteDemoStep.h"
 #include "plot/TriMap.h"
+#include "ui/CurveDrawing.h"
 #include "ui/DiagramView.h"
 #include "ui/EditorToolPalette.h"
 #include "ui/MyCanvas.h"
@@ -52,25 +53,6 @@ bool ByXDescending(const IntPoint& a, const IntPoint& b)
 namespace {
 
 const char* const lineCaption = "DiagramDocument::LoadObject(wxInputStream& stream)";
-
-// Points curDC at a drawing context of the canvas (prepared for the scroll
-// position, window background white) until the scope ends.
-class CurveDrawing {
-public:
-    explicit CurveDrawing(MyCanvas* canvas) : m_dc(canvas), m_previous(curDC)
-    {
-        canvas->PrepareDC(m_dc);
-        canvas->SetBackgroundColour(*wxWHITE);
-        curDC = &m_dc;
-    }
-    ~CurveDrawing() { curDC = m_previous; }
-    CurveDrawing(const CurveDrawing&) = delete;
-    CurveDrawing& operator=(const CurveDrawing&) = delete;
-
-private:
-    platform::CanvasDC m_dc;
-    wxDC* m_previous;
-};
 
 EditorToolPalette* PaletteOf(MyCanvas* canvas)
 {

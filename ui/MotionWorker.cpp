@@ -22,6 +22,7 @@
 #include "plot/DrawingLayer.h"
 #include "plot/RouteStorage.h"
 #include "plot/TriMap.h"
+#include "ui/CurveDrawing.h"
 #include "ui/PaletteIds.h"
 #include "util/Trace.h"
 
@@ -101,11 +102,7 @@ void TraceDouble(double value)
 
 void MyCanvas::DoMotionAction(wxMouseEvent& event)
 {
-    platform::CanvasDC dc(this);
-    PrepareDC(dc);
-    SetBackgroundColour(*wxWHITE);
-    wxDC* const previousDC = curDC;
-    curDC = &dc;
+    CurveDrawing drawing(this);
     DL5::setcolor(DL5_RED);
 
     const double A = GetCanvasWidth() / 2 + 50;
@@ -150,7 +147,6 @@ void MyCanvas::DoMotionAction(wxMouseEvent& event)
         m_actionPending = false;
         OnLeftClickRun(0.0, 0.0, 0);
     }
-    curDC = previousDC;
 }
 
 void MyCanvas::Plot(wxKeyEvent& event)

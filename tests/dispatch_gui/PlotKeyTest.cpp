@@ -147,6 +147,14 @@ TEST_F(PlotKeyTest, StrayKeyOffersToSaveAndCancelKeepsTheProgram)
     }
 }
 
+TEST_F(PlotKeyTest, ModifierKeysAloneAreNoCharacters)
+{
+    for (guint key : {GDK_KEY_Shift_L, GDK_KEY_Control_L, GDK_KEY_Alt_L, GDK_KEY_Caps_Lock})
+        PressKey(canvas, key);
+    EXPECT_FALSE(Closing());
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(PlotKeyTest, MenuKeysReachTheMenus)
 {
     Arm(); // a key the canvas took would plot a point
