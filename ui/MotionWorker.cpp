@@ -26,12 +26,12 @@
 #include "ui/PaletteIds.h"
 #include "util/Trace.h"
 
+namespace {
+
 // Set while the direction field or a slope curve is drawn, so that a motion
 // delivered by a nested event loop does not start the same drawing again.
 bool inDirectionField = false;
 bool inSlopeCurve = false;
-
-namespace {
 
 const char* const recordFileName = ".\\REC_Points.dia";
 constexpr int plotPointLimit = 50;
