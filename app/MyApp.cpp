@@ -3,6 +3,7 @@
 #include <wx/docview.h>
 #include <wx/menu.h>
 
+#include "app/DiagramDocManager.h"
 #include "app/MyFrame.h"
 #include "app/OglIcon.h"
 #include "document/DiagramCommand.h"
@@ -25,7 +26,7 @@ bool MyApp::OnInit()
 {
     wxOGLInitialize();
 
-    m_docManager = new wxDocManager(0, true);
+    m_docManager = new DiagramDocManager;
     new wxDocTemplate(m_docManager, "Diagram", "*.dia", "", "dia", "Diagram Doc", "Diagram View",
                       wxCLASSINFO(DiagramDocument), wxCLASSINFO(DiagramView));
     m_docManager->SetMaxDocsOpen(1);

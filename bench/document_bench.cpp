@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <sstream>
 
 #include "bench/Bench.h"
@@ -40,9 +41,13 @@ PLOTIRA_BENCHMARK("save .dia, 1000 shapes and 999 lines", true)
         doc.SaveObject(out);
         bytes = out.str().size();
     });
+    // The whole save to disk: temporary file, flush, rename over the old one.
+    const double diskUs = bench::MedianMicroseconds(5, [&] { doc.OnSaveDocument("bench_save.dia"); });
+    std::remove("bench_save.dia");
     doc.OnCloseDocument();
     vTypes.clear();
     vColors.clear();
     vLineShape.clear();
-    return bench::Result{us / 1000.0, "ms", "< 20 ms", std::to_string(bytes) + " bytes"};
+    return bench::Result{us / 1000.0, "ms", "< 20 ms", std::to_string(bytes) + " bytes; to disk with flush " +
+                                                      std::to_string(static_cast<int>(diskUs / 1000.0)) + " ms"};
 }

@@ -2,6 +2,7 @@
 // record the way the user made it, and the record look-ups by id and number.
 #include "document/DiagramDocument.h"
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -11,8 +12,11 @@
 #include "app/MyFrame.h"
 #include "document/DiagramCommand.h"
 #include "document/DocumentText.h"
+#include "document/LoadReport.h"
+#include "document/MyEvtHandler.h"
 #include "document/ObjectLookup.h"
 #include "document/ParallelLists.h"
+#include "platform/FileNames.h"
 #include "platform/MessageBox.h"
 #include "ui/CanvasDispatchers.h"
 #include "ui/MyCanvas.h"
@@ -22,7 +26,6 @@
 
 namespace {
 
-const int maxRecords = 1000;
 const char* const lineStepCaption = "DiagramDocument::LoadObject(wxInputStream& stream)";
 
 // The values of a record after its id.
@@ -32,7 +35,7 @@ struct RecordValues {
     double x = 0.0;
     double y = 0.0;
     int isLine = 0;
-    std::string labelWord;
+    std::string label;
 };
 
 // Reads the id of a record text; every record but the first starts with its ActionNo.
@@ -57,7 +60,11 @@ RecordValues ReadRecordValues(std::istream& in)
     values.isLine = ReadInt(in); // the digits before the point of the centre-resize flag
     for (int i = 0; i < 4; ++i)
         ReadDouble(in);
-    values.labelWord = ReadWord(in);
+    // The label is the whole line after the last value, blanks and all.
+    std::string rest;
+    if (std::getline(in, rest) && std::getline(in, values.label) && !values.label.empty() &&
+        values.label.back() == '\r')
+        values.label.pop_back();
     return values;
 }
 
@@ -68,14 +75,20 @@ void TraceRecordId(int id)
     AppendTrace("\n");
 }
 
-void ShowUnknownType()
+void NoteUnknownType(LoadReport& report)
 {
-    platform::ShowMessageBox("!isLine && !canvas->isShape(NoType)", "UNKNOWN TYPE");
+    report.Add("unknown type", {{"!isLine && !canvas->isShape(NoType)", "UNKNOWN TYPE"}});
 }
 
-void ShowNodeCount(wxDiagram& diagram)
+LoadReport::Box NodeCountBox(wxDiagram& diagram)
 {
-    platform::ShowMessageBox(IntToWxStr(diagram.GetCount()), "wxShape* GetObjectID( int ID )");
+    return {IntToWxStr(diagram.GetCount()), "wxShape* GetObjectID( int ID )"};
+}
+
+bool CanRead(const std::string& file)
+{
+    std::ifstream in(platform::NativePath(file), std::ios::binary);
+    return static_cast<bool>(in);
 }
 
 // Label text from the file's bytes: UTF-8 when it is, else taken byte for byte.
@@ -89,21 +102,46 @@ wxString LabelText(const std::string& word)
 
 } // namespace
 
-void DiagramDocument::LoadObject(const wxString& strFile)
+bool DiagramDocument::LoadObject(const wxString& strFile)
 {
     AppendTrace("DiagramDocument::LoadObject(wxString& strFile) \n");
+    const std::string file(strFile.fn_str());
+    // A file that cannot be read leaves the diagram as it is.
+    if (!CanRead(file)) {
+        platform::ShowMessageBox(wxString::Format("The file \"%s\" cannot be read; the diagram is "
+                                                  "left as it was.",
+                                                  strFile),
+                                 "DiagramDocument::LoadObject(wxString& strFile)");
+        return false;
+    }
+    // The history's commands point at the shapes about to be replaced.
+    if (wxCommandProcessor* processor = GetCommandProcessor())
+        processor->ClearCommands();
     // The shapes leave the diagram alive: the handler that asked for the
-    // reload and the commands of the history still use them.
+    // reload still uses its shape. They are freed once the event is handled.
+    FreeReplacedShapes();
+    for (wxList::compatibility_iterator node = m_diagram.GetShapeList()->GetFirst(); node;
+         node = node->GetNext()) {
+        auto* shape = static_cast<wxShape*>(node->GetData());
+        if (!shape->GetParent())
+            m_replacedShapes.push_back(shape);
+    }
     m_diagram.RemoveAllShapes();
     m_diagram.DeleteAllShapes();
     vLineShape.clear();
     vTypes.clear();
     vColors.clear();
-    LoadObject(std::string(strFile.fn_str()));
+    LoadObject(file);
+    // Queued only now: a box of the reader runs the event loop.
+    if (!m_replacedShapes.empty())
+        CallAfter(&DiagramDocument::FreeReplacedShapes);
+    return true;
 }
 
 bool DiagramDocument::LoadObject(const std::string& strFile)
 {
+    if (wxCommandProcessor* processor = GetCommandProcessor())
+        processor->ClearCommands();
     m_diagram.DeleteAllShapes();
     vLineShape.clear();
     vTypes.clear();
@@ -113,7 +151,8 @@ bool DiagramDocument::LoadObject(const std::string& strFile)
     MyCanvas* canvas = frame ? frame->m_canvas : nullptr;
     AppendTrace("LoadObject(wxString& strFile) \n");
 
-    for (int i = 0; i < maxRecords; ++i) {
+    LoadReport report;
+    for (int i = 0;; ++i) {
         const std::string instruction = GetInstruction(strFile, i);
         if (instruction.empty())
             break;
@@ -126,6 +165,8 @@ bool DiagramDocument::LoadObject(const std::string& strFile)
         const int id = ReadRecordId(in, i == 0);
         TraceRecordId(id);
         const RecordValues record = ReadRecordValues(in);
+        // Shapes and lines made later take other ids than the file's.
+        wxRegisterShapeId(id);
 
         code_color = record.colour;
         if (canvas) {
@@ -140,7 +181,7 @@ bool DiagramDocument::LoadObject(const std::string& strFile)
             node->SetId(id);
 
         if (record.isLine == 0 && !isShape(record.type))
-            ShowUnknownType();
+            NoteUnknownType(report);
 
         // Line step.
         if (record.isLine > 0) {
@@ -151,14 +192,18 @@ bool DiagramDocument::LoadObject(const std::string& strFile)
             wxShape* from = GetObjectID(m_diagram, fromId);
             wxShape* to = nullptr;
             if (!from) {
-                ShowNodeCount(m_diagram);
-                platform::ShowMessageBox("isLine reCreate & FrTo object is == NULL", lineStepCaption);
-                platform::ShowMessageBox(DoubleToWxStr(record.x), IntToWxStr(id));
+                report.Add("no from-shape",
+                           {NodeCountBox(m_diagram),
+                            {"isLine reCreate & FrTo object is == NULL", lineStepCaption},
+                            {DoubleToWxStr(record.x), IntToWxStr(id)}},
+                           1);
             } else if (from->IsKindOf(CLASSINFO(wxLineShape))) {
-                platform::ShowMessageBox("isLine reCreate & FrTo is wxLineShape ERROR", lineStepCaption);
+                report.Add("from a line", {{"isLine reCreate & FrTo is wxLineShape ERROR", lineStepCaption}});
             } else if (!(to = GetObjectID(m_diagram, toId))) {
-                ShowNodeCount(m_diagram);
-                platform::ShowMessageBox("isLine reCreate & FrTo otherShape is == NULL", lineStepCaption);
+                report.Add("no to-shape",
+                           {NodeCountBox(m_diagram),
+                            {"isLine reCreate & FrTo otherShape is == NULL", lineStepCaption}},
+                           1);
             } else if (wxCommandProcessor* processor = GetCommandProcessor()) {
                 processor->Submit(new DiagramCommand("wxLineShape", DRAFTON_ADD_LINE, this,
                                                      CLASSINFO(wxLineShape), 0.0, 0.0, false,
@@ -170,12 +215,19 @@ bool DiagramDocument::LoadObject(const std::string& strFile)
             }
         }
 
-        // Label step: the first word goes to the shape as text, not to its handler.
-        if (!record.labelWord.empty()) {
-            if (wxShape* node = NthTopLevelShape(m_diagram, i))
-                node->AddText(LabelText(record.labelWord));
+        // Label step: the whole label goes to the shape's handler, which the
+        // next save writes, and is shown on the shape.
+        if (!record.label.empty()) {
+            if (wxShape* node = NthTopLevelShape(m_diagram, i)) {
+                const wxString label = LabelText(record.label);
+                if (auto* handler = dynamic_cast<MyEvtHandler*>(node->GetEventHandler()))
+                    handler->m_label = label;
+                node->AddText(label);
+            }
         }
     }
+    report.Show();
+    MarkLoaded();
     return true;
 }
 
@@ -184,20 +236,25 @@ int DiagramDocument::ParseNoFromID(const std::string& strFile, int id)
     AppendTrace("ParseNoFromID(wxString == ");
     AppendTrace(strFile);
     AppendTrace("\n");
-    for (int i = 0; i < maxRecords; ++i) {
+    LoadReport report;
+    int found = -1;
+    for (int i = 0;; ++i) {
         const std::string instruction = GetInstruction(strFile, i);
         if (instruction.empty())
-            return -1;
+            break;
         std::istringstream in(instruction);
         const int recordId = ReadRecordId(in, i == 0);
         TraceRecordId(recordId);
-        if (recordId == id)
-            return i;
+        if (recordId == id) {
+            found = i;
+            break;
+        }
         const RecordValues record = ReadRecordValues(in);
         if (record.isLine == 0 && !isShape(record.type))
-            ShowUnknownType();
+            NoteUnknownType(report);
     }
-    return -1;
+    report.Show();
+    return found;
 }
 
 int DiagramDocument::RewriteColor(const std::string& strFile, int No)

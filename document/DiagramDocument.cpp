@@ -3,16 +3,19 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 #include <wx/app.h>
 #include <wx/cmdproc.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include "document/DocumentText.h"
 #include "document/MyEvtHandler.h"
 #include "document/ParallelLists.h"
 #include "platform/MessageBox.h"
+#include "platform/SafeSave.h"
 #include "util/Trace.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DiagramDocument, wxDocument);
@@ -46,11 +49,23 @@ wxString LabelOf(wxShape* shape)
     return handler ? handler->m_label : wxString();
 }
 
+const char* const saveCaption = "DiagramDocument::SaveObject()";
+
+void ShowLoadFailure(const wxString& reason)
+{
+    platform::ShowMessageBox("The document was not loaded: " + reason + ".",
+                             "DiagramDocument::LoadObject(wxInputStream& stream)",
+                             wxOK | wxICON_ERROR | wxCENTRE);
+}
+
 } // namespace
 
 DiagramDocument::DiagramDocument() = default;
 
-DiagramDocument::~DiagramDocument() = default;
+DiagramDocument::~DiagramDocument()
+{
+    FreeReplacedShapes();
+}
 
 std::ostream& DiagramDocument::SaveObject(std::ostream& stream)
 {
@@ -61,8 +76,9 @@ std::ostream& DiagramDocument::SaveObject(std::ostream& stream)
         if (shape->GetParent())
             continue;
         if (No >= vTypes.size() || No >= vColors.size()) {
-            platform::ShowMessageBox(No >= vTypes.size() ? "vTypes" : "vColors",
-                                     "DiagramDocument::SaveObject()");
+            platform::ShowMessageBox(No >= vTypes.size() ? "vTypes" : "vColors", saveCaption);
+            // Not the whole diagram: the save fails.
+            stream.setstate(std::ios::failbit);
             return stream;
         }
         if (shape->IsKindOf(CLASSINFO(wxLineShape)) && No < vLineShape.size()) {
@@ -105,18 +121,83 @@ std::ostream& DiagramDocument::SaveObject(std::ostream& stream)
 std::istream& DiagramDocument::LoadObject(std::istream& stream)
 {
     AppendTrace("DiagramDocument::LoadObject(wxInputStream& stream) \n");
-    const wxString tempName = wxFileName::CreateTempFileName("diag");
-    if (tempName.empty())
+    wxString tempName;
+    {
+        wxLogNull quiet; // the failure is reported below
+        tempName = wxFileName::CreateTempFileName("diag");
+    }
+    if (tempName.empty()) {
+        ShowLoadFailure("no temporary file can be made");
+        stream.setstate(std::ios::failbit);
         return stream;
+    }
     const std::string fileName(tempName.fn_str());
+    bool copied = false;
     {
         std::ofstream copy(fileName, std::ios::binary | std::ios::trunc);
-        if (copy && stream.rdbuf())
-            copy << stream.rdbuf();
+        if (copy && stream.rdbuf()) {
+            // An empty stream copies nothing, which sets the copy's failbit.
+            if (stream.peek() == std::char_traits<char>::eof())
+                copied = !stream.bad();
+            else
+                copied = static_cast<bool>(copy << stream.rdbuf());
+        }
+        copy.close();
+        copied = copied && !copy.fail();
+    }
+    stream.clear(stream.rdstate() & ~std::ios::eofbit & ~std::ios::failbit);
+    if (!copied) {
+        wxRemoveFile(tempName);
+        ShowLoadFailure("it could not be copied to a temporary file");
+        stream.setstate(std::ios::failbit);
+        return stream;
     }
     LoadObject(fileName);
     wxRemoveFile(tempName);
     return stream;
+}
+
+bool DiagramDocument::DoOpenDocument(const wxString& file)
+{
+    std::ifstream store(file.fn_str(), std::ios::binary);
+    if (!store) {
+        ShowLoadFailure(wxString::Format("\"%s\" cannot be opened", file));
+        return false;
+    }
+    LoadObject(static_cast<std::istream&>(store));
+    return !store.fail();
+}
+
+bool DiagramDocument::DoSaveDocument(const wxString& file)
+{
+    std::ostringstream text;
+    SaveObject(text);
+    std::string error = "the diagram could not be written whole";
+    if (text && platform::ReplaceFileContents(std::string(file.fn_str()), text.str(), error))
+        return true;
+    platform::ShowMessageBox(wxString::Format("The diagram was not saved to \"%s\": %s.\n"
+                                              "The file keeps what it held before.",
+                                              file, wxString(error)),
+                             saveCaption, wxOK | wxICON_ERROR | wxCENTRE);
+    return false;
+}
+
+void DiagramDocument::MarkLoaded()
+{
+    if (wxCommandProcessor* processor = GetCommandProcessor()) {
+        processor->ClearCommands();
+        processor->MarkAsSaved();
+        processor->SetMenuStrings();
+    }
+    Modify(false);
+}
+
+void DiagramDocument::FreeReplacedShapes()
+{
+    std::vector<wxShape*> shapes;
+    shapes.swap(m_replacedShapes);
+    for (wxShape* shape : shapes)
+        delete shape;
 }
 
 bool DiagramDocument::OnCloseDocument()
@@ -125,6 +206,7 @@ bool DiagramDocument::OnCloseDocument()
     if (wxCommandProcessor* processor = GetCommandProcessor())
         processor->ClearCommands();
     m_diagram.DeleteAllShapes();
+    FreeReplacedShapes();
     // The shapes' entries go with them, or the next shapes would be saved
     // with the entries of the deleted ones.
     vTypes.clear();

@@ -2,6 +2,7 @@
 // The document: one diagram, saved as and loaded from .dia text.
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include <wx/docview.h>
 
@@ -14,9 +15,10 @@ public:
     DiagramDocument();
     ~DiagramDocument() override;
 
-    // The .dia writer.
+    // The .dia writer; a save cut short leaves the stream failed.
     std::ostream& SaveObject(std::ostream& stream) override;
-    // Copies the stream to a temporary file and reads that file.
+    // Copies the stream to a temporary file and reads that file; leaves the
+    // stream failed when the copy cannot be made.
     std::istream& LoadObject(std::istream& stream) override;
     // Deletes every shape of the diagram and empties the shape-parallel lists.
     bool OnCloseDocument() override;
@@ -24,8 +26,9 @@ public:
     bool OnSaveModified() override;
 
     // Reload from a file: takes the shapes out of the diagram, then reads it.
-    virtual void LoadObject(const wxString& strFile);
-    // The record reader; always true.
+    // A file that cannot be read is reported and changes nothing (false).
+    virtual bool LoadObject(const wxString& strFile);
+    // The record reader; always true. Starts a fresh, saved history.
     virtual bool LoadObject(const std::string& strFile);
 
     // Record number (0 to 999) of the shape with this id in the file, or -1.
@@ -33,6 +36,21 @@ public:
     // 1 when record No exists, else 0; changes no file.
     int RewriteColor(const std::string& strFile, int No);
 
+    // Deletes the shapes that a reload took out of the diagram.
+    void FreeReplacedShapes();
+
     MyDiagram m_diagram;
     wxString m_lineEnd;
+
+protected:
+    // Whole or not at all: the old file stays when any step fails.
+    bool DoSaveDocument(const wxString& file) override;
+    bool DoOpenDocument(const wxString& file) override;
+
+private:
+    // After a load: no history, nothing unsaved.
+    void MarkLoaded();
+
+    // The shapes a reload replaced, kept until the event that asked for it is handled.
+    std::vector<wxShape*> m_replacedShapes;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <wx/cmdproc.h>
+#include <wx/dcmemory.h>
 #include <wx/pen.h>
 
 #include "app/MyApp.h"
@@ -33,6 +34,19 @@ DiagramDocument* DocumentOf(MyCanvas* canvas)
     if (!canvas || !canvas->m_view)
         return nullptr;
     return wxDynamicCast(canvas->m_view->GetDocument(), DiagramDocument);
+}
+
+// The object that the reader rebuilt from record No for the clicked one:
+// the record's node when it is of the same kind (a line gets a new id), else
+// the shape with the same id; null when there is none.
+wxShape* RebuiltTwin(wxDiagram& diagram, wxShape* clicked, int No)
+{
+    const bool line = clicked->IsKindOf(CLASSINFO(wxLineShape));
+    wxShape* node = NthTopLevelShape(diagram, No);
+    if (node && node->IsKindOf(CLASSINFO(wxLineShape)) == line &&
+        (line || node->GetId() == clicked->GetId()))
+        return node;
+    return line ? nullptr : GetObjectID(diagram, static_cast<int>(clicked->GetId()));
 }
 
 void ReleaseCapture(wxWindow* window)
@@ -80,23 +94,29 @@ void MyEvtHandler::OnLeftClick(double, double, int keys, int)
 
     // Only a record that is there is patched, and only a document that holds
     // nothing unsaved is reloaded: the reload replaces the diagram with the file.
-    const bool reload = No >= 0 && !doc->IsModified();
-    if (reload)
-        PatchRecordCode(file, No, code);
+    const char* skipped = nullptr;
+    if (No < 0)
+        skipped = "The shape has no record in the saved file, so its colour code was not "
+                  "written.";
+    else if (doc->IsModified())
+        skipped = "The diagram has unsaved changes, so its colour code was not written to the "
+                  "file and the file was not reloaded. Save the diagram first.";
+    else if (!PatchRecordCode(file, No, code))
+        skipped = "The colour code could not be written to the file.";
 
     platform::ShowMessageBox(IntToWxStr(No), "Obj_InterFAce::No");
     platform::ShowMessageBox(IntToWxStr(code_color), "Obj_InterFAce::code_color");
-    platform::ShowMessageBox("Obj_InterFAce::RewriteColor", "Color Changed");
+    if (skipped)
+        platform::ShowMessageBox(skipped, "Color Not Changed");
+    else
+        platform::ShowMessageBox("Obj_InterFAce::RewriteColor", "Color Changed");
 
-    // After a reload the clicked shape is out of the diagram; the selection
-    // goes to the shape rebuilt from its record.
+    // After a reload the clicked shape is out of the diagram (it lives until
+    // this click is handled); the selection goes to its twin rebuilt from
+    // the same record.
     wxShape* target = shape;
-    if (reload) {
-        doc->LoadObject(fileName);
-        doc->Modify(false);
-        if (wxShape* rebuilt = GetObjectID(doc->m_diagram, id))
-            target = rebuilt;
-    }
+    if (!skipped && doc->LoadObject(fileName))
+        target = RebuiltTwin(doc->m_diagram, shape, No);
 
     if (keys == 0) {
         wxDiagram* diagram = canvas->GetDiagram();
@@ -104,7 +124,7 @@ void MyEvtHandler::OnLeftClick(double, double, int keys, int)
         canvas->PrepareDC(dc);
         if (shape->Selected()) {
             shape->Select(false, &dc);
-            if (target != shape && target->Selected())
+            if (target && target != shape && target->Selected())
                 target->Select(false, &dc);
             if (diagram)
                 diagram->Redraw(dc);
@@ -120,7 +140,8 @@ void MyEvtHandler::OnLeftClick(double, double, int keys, int)
                     }
                 }
             }
-            target->Select(true, &dc);
+            if (target)
+                target->Select(true, &dc);
             if (deselected && diagram)
                 diagram->Redraw(dc);
         }
@@ -147,8 +168,10 @@ void MyEvtHandler::OnEndDragLeft(double x, double y, int, int)
             doc->Modify(true);
     }
     {
-        platform::CanvasDC dc(canvas);
-        canvas->PrepareDC(dc);
+        // A paint context outside a paint event shows nothing: the samples
+        // and the ellipse go to a bitmap that is never shown.
+        wxBitmap hidden(220, 260);
+        wxMemoryDC dc(hidden);
         canvas->DrawBrushSamples(dc);
         dc.DrawEllipse(0, 0, 20, 20);
     }

@@ -1,8 +1,5 @@
 #include "document/ObjectLookup.h"
 
-#include <cmath>
-#include <limits>
-
 #include "app/MyApp.h"
 #include "app/MyFrame.h"
 #include "ogl/OGL.h"
@@ -64,15 +61,4 @@ wxShape* PlaceShapeOfType(double x, double y, int type)
     if (!diagram)
         return nullptr;
     return NthTopLevelShape(*diagram, 0);
-}
-
-int TruncToInt(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    if (x >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (x <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(x);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Finding a diagram's shapes by id and by position, and placing a shape the
 // way a click of the canvas's tool dispatcher does.
+#include "util/Truncate.h"
+
 class wxDiagram;
 class wxShape;
 
@@ -21,6 +23,3 @@ void ClickCurrentTool(double x, double y);
 // Makes `type` the palette's current tool and, for a shape type, clicks it at
 // (x, y); returns the diagram's first shape when it is top-level.
 wxShape* PlaceShapeOfType(double x, double y, int type);
-
-// x cut toward zero to an int; values outside the int range are clamped, NaN gives 0.
-int TruncToInt(double x);

@@ -5,6 +5,7 @@
 #include "ogl/Shape.h"
 #include "ogl/ShapeCanvas.h"
 #include "ogl/ShapeEvtHandler.h"
+#include "ogl/ShapeIds.h"
 #include "ogl/Shapes.h"
 
 // Set up and tear down the library's shared resources; a second clean-up

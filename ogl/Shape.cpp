@@ -4,6 +4,7 @@
 #include "ogl/LineShape.h"
 #include "ogl/Outline.h"
 #include "ogl/ShapeCanvas.h"
+#include "ogl/ShapeIds.h"
 #include "platform/CanvasSurface.h"
 
 #include <algorithm>
@@ -11,12 +12,6 @@
 #include <iterator>
 
 wxIMPLEMENT_ABSTRACT_CLASS(wxShape, wxShapeEvtHandler);
-
-namespace {
-
-long g_nextShapeId = 1;
-
-} // namespace
 
 wxShapeRegion::wxShapeRegion()
     : m_font(*wxNORMAL_FONT), m_textColour(*wxBLACK)
@@ -28,7 +23,7 @@ wxShape::wxShape(wxShapeCanvas* can)
       m_pen(wxBLACK_PEN), m_brush(wxWHITE_BRUSH)
 {
     m_handlerShape = this;
-    m_id = g_nextShapeId++;
+    m_id = wxNewShapeId();
     m_regions.push_back(new wxShapeRegion);
 }
 
@@ -112,7 +107,7 @@ bool wxShape::HasDescendant(wxShape* image)
 
 void wxShape::AssignNewIds()
 {
-    m_id = g_nextShapeId++;
+    m_id = wxNewShapeId();
     for (wxList::compatibility_iterator node = m_children.GetFirst(); node; node = node->GetNext())
         static_cast<wxShape*>(node->GetData())->AssignNewIds();
 }

@@ -22,11 +22,15 @@ wxString AskFileName(const FileRequest& r)
                           r.flags, r.parent);
 }
 
-wxString AskText(const TextRequest& r)
+std::optional<wxString> AskText(const TextRequest& r)
 {
     if (Handlers().text)
         return Handlers().text(r);
-    return wxGetTextFromUser(r.message, r.caption, r.defaultValue, r.parent);
+    wxTextEntryDialog dialog(r.parent, r.message, r.caption, r.defaultValue,
+                             wxTextEntryDialogStyle);
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.GetValue();
 }
 
 wxColour AskColour(wxWindow* parent, const wxColour& initial)

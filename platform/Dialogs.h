@@ -1,6 +1,7 @@
 #pragma once
 // The program's other modal dialogs, behind one seam that tests answer.
 #include <functional>
+#include <optional>
 #include <wx/colour.h>
 #include <wx/string.h>
 
@@ -20,8 +21,8 @@ struct TextRequest {
     wxString message, caption, defaultValue;
     wxWindow* parent;
 };
-// As wxGetTextFromUser: the typed text, or empty when cancelled.
-wxString AskText(const TextRequest& request);
+// The typed text; none when the prompt was cancelled.
+std::optional<wxString> AskText(const TextRequest& request);
 
 // The full colour dialog (custom-colour part open) starting at initial: the
 // chosen colour, or an invalid colour when cancelled.
@@ -29,7 +30,7 @@ wxColour AskColour(wxWindow* parent, const wxColour& initial);
 
 struct DialogHandlers {
     std::function<wxString(const FileRequest&)> fileName;
-    std::function<wxString(const TextRequest&)> text;
+    std::function<std::optional<wxString>(const TextRequest&)> text;
     std::function<wxColour(wxWindow*, const wxColour&)> colour;
 };
 // Tests replace the real dialogs; empty members use the real ones.

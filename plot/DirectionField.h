@@ -1,14 +1,9 @@
 #pragma once
 // The direction field of y' = -(x + y) / y and its slope curves, drawn on
 // curDC in centred coordinates of 90 pixels per unit. Each mark or step is
-// recorded in vTriMap[id] (id 0 ... 2) with the colour of the pixel at its
-// start taken as a device pixel, read before it is drawn. The red pen is left
-// selected.
-#include <cstddef>
-
-// Each vTriMap list keeps at most this many records: past it the oldest
-// quarter is dropped, so that tracing curves forever costs no more memory.
-constexpr std::size_t triMapMaxRecords = 131072;
+// recorded in vTriMap[id] (id 0 ... 2, bounded as every list is) with the
+// colour of the pixel at its start taken as a device pixel, read before it is
+// drawn. The red pen is left selected.
 
 // Slope marks over the fixed grid: columns 401, 412, ... 896, rows 0, 16, ...
 // below the canvas height. The four numbers are not used.

@@ -25,6 +25,7 @@
 #include "ui/MyCanvas.h"
 #include "util/NumberText.h"
 #include "util/PointFiles.h"
+#include "util/Truncate.h"
 #include "util/Trace.h"
 
 int code_color = 24;

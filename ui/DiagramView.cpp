@@ -182,9 +182,12 @@ void DiagramView::OnEditLabel(wxCommandEvent&)
     request.caption = "Shape Label";
     request.defaultValue = handler ? handler->m_label : wxString();
     request.parent = nullptr;
-    const wxString answer = platform::AskText(request);
+    // Cancel keeps the label as it is.
+    const std::optional<wxString> answer = platform::AskText(request);
+    if (!answer)
+        return;
     DiagramDocument* doc = DiagramOf(GetDocument());
-    Submit(doc, new DiagramCommand("Edit label", DRAFTON_EDIT_LABEL, doc, answer, shape));
+    Submit(doc, new DiagramCommand("Edit label", DRAFTON_EDIT_LABEL, doc, *answer, shape));
 }
 
 void DiagramView::OnNew(wxCommandEvent&)

@@ -25,6 +25,7 @@
 #include "ui/CurveDrawing.h"
 #include "ui/PaletteIds.h"
 #include "util/Trace.h"
+#include "util/Truncate.h"
 
 namespace {
 

@@ -40,6 +40,8 @@ public:
     virtual void EmptyHook();
 
     void OnPaint(wxPaintEvent& event);
+    // Releases the plot context while the canvas's buffer, which it draws on, still exists.
+    void OnDestroy(wxWindowDestroyEvent& event);
     void OnMouseMotion(wxMouseEvent& event);
     void OnMouseEvent(wxMouseEvent& event);
     void SelectComputeTool();
@@ -52,6 +54,13 @@ public:
     void Plot(wxKeyEvent& event);
     void OnPlotTimer(wxTimerEvent& event);
     void OnTimer(wxTimerEvent& event);
+
+    // Colour-following tracer: walks from (x, y) along the colour found there,
+    // reading and drawing on dc only (dc stays the caller's; m_dc is not touched).
+    void Analyze(double x, double y, wxDC& dc);
+    void PrepareIntensity();
+    // Dominant channel of colour (1 red, 2 green, 3 blue); sets the pixel ratios.
+    int PixelDominance(const wxColour& colour);
 
     MyFrame* m_frame;
     wxBitmap m_smile_bmp;

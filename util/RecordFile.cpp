@@ -232,16 +232,16 @@ std::string GetInstruction(const std::string& file, int N)
     }
 }
 
-void PatchRecordCode(const std::string& file, int N, const std::string& code)
+bool PatchRecordCode(const std::string& file, int N, const std::string& code)
 {
     if (N < 0)
-        return;
+        return false;
     const std::size_t width = code.size() < 2 ? code.size() : 2;
     if (width == 0)
-        return;
+        return false;
     std::string bytes;
     if (!ReadFile(file, bytes))
-        return;
+        return false;
 
     int record = 0;
     int lineInRecord = 1;
@@ -256,29 +256,29 @@ void PatchRecordCode(const std::string& file, int N, const std::string& code)
 
         if (record == N && lineInRecord == 4) {
             if (length < width)
-                return;
+                return false;
             std::FILE* out = std::fopen(platform::NativePath(file).c_str(), "r+b");
             if (out == nullptr)
-                return;
-            if (std::fseek(out, static_cast<long>(pos), SEEK_SET) == 0)
-                std::fwrite(code.data(), 1, width, out);
-            std::fclose(out);
-            return;
+                return false;
+            const bool written = std::fseek(out, static_cast<long>(pos), SEEK_SET) == 0 &&
+                                 std::fwrite(code.data(), 1, width, out) == width;
+            return std::fclose(out) == 0 && written;
         }
         if (length > maxPatchLine)
-            return;
+            return false;
         if (length == 0) {
             if (record == N)
-                return; // record N ends before its colour line
+                return false; // record N ends before its colour line
             ++record;
             lineInRecord = 1;
         } else {
             ++lineInRecord;
         }
         if (next == std::string::npos)
-            return;
+            return false;
         pos = lineEnd + 1;
     }
+    return false;
 }
 
 void ReplaceFirstLine(const std::string& file, int value)

@@ -5,3 +5,17 @@
 void AppendTrace(const std::string& text);
 void AppendTrace(const char* text);
 void ClearTrace();
+
+// While a batch is alive, AppendTrace gathers its text, and the batch writes
+// it to the log at once when it ends (a long walk opens the log once, not
+// once per number). Batches nest: the outermost one writes.
+class TraceBatch {
+public:
+    TraceBatch();
+    ~TraceBatch();
+    TraceBatch(const TraceBatch&) = delete;
+    TraceBatch& operator=(const TraceBatch&) = delete;
+
+private:
+    bool m_outermost;
+};

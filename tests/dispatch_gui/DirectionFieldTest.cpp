@@ -7,6 +7,7 @@
 #include "plot/DirectionField.h"
 #include "plot/DrawingLayer.h"
 #include "plot/TriMap.h"
+#include "plot/TriMapRecord.h"
 #include "ui/MyCanvas.h"
 #include "util/Trace.h"
 

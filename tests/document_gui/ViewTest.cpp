@@ -151,18 +151,21 @@ TEST_F(ViewTest, TwoSelectedShapesActOnTheFirst)
     EXPECT_NE(Doc()->m_diagram.GetShapeList()->Find(second), nullptr);
 }
 
-TEST_F(ViewTest, LabelPromptOffersTheLabelAndCancelEmptiesIt)
+TEST_F(ViewTest, LabelPromptOffersTheLabelAndCancelKeepsIt)
 {
     wxShape* shape = Add(CLASSINFO(wxRectangleShape), 100, 100);
     shape->Select(true);
     std::vector<platform::TextRequest> asked;
     platform::DialogHandlers answers;
-    answers.text = [&asked](const platform::TextRequest& request) {
+    answers.text = [&asked](const platform::TextRequest& request) -> std::optional<wxString> {
         asked.push_back(request);
-        return asked.size() == 1 ? wxString("old label") : wxString(); // then Cancel
+        if (asked.size() == 1)
+            return wxString("old label");
+        return std::nullopt; // Cancel
     };
     platform::SetDialogHandlers(answers);
     Menu(DRAFTON_EDIT_LABEL);
+    const std::size_t commands = History()->GetCommands().GetCount();
     Menu(DRAFTON_EDIT_LABEL);
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].message, "Enter new label");
@@ -170,10 +173,11 @@ TEST_F(ViewTest, LabelPromptOffersTheLabelAndCancelEmptiesIt)
     EXPECT_EQ(asked[0].defaultValue, "");
     EXPECT_EQ(asked[0].parent, nullptr);
     EXPECT_EQ(asked[1].defaultValue, "old label");
-    EXPECT_EQ(LabelOf(shape), "");
-    EXPECT_EQ(History()->GetCurrentCommand()->GetName(), "Edit label");
-    History()->Undo();
+    // Cancel left the label and the history as they were.
     EXPECT_EQ(LabelOf(shape), "old label");
+    EXPECT_EQ(History()->GetCommands().GetCount(), commands);
+    History()->Undo();
+    EXPECT_EQ(LabelOf(shape), "");
 }
 
 TEST_F(ViewTest, ColourDialogCancelSubmitsNothingButTheSameColourDoes)
@@ -272,9 +276,12 @@ TEST_F(ViewTest, OpenIniReadsTheFixedPath)
 {
     DiagramDocument* doc = Doc();
     Add(CLASSINFO(wxRectangleShape), 100, 100);
+    MessageBoxRecorder boxes;
     Menu(DRAFTON_OPEN_INI);
-    // No such file here: the loader empties the diagram and reads nothing.
-    EXPECT_TRUE(doc->m_diagram.GetShapeList()->IsEmpty());
+    // No such file here: the user is told and the diagram stays as it was.
+    EXPECT_EQ(doc->m_diagram.GetCount(), 1);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_NE(boxes.Boxes()[0].text.Find("SYSTEM/ogl/Path_3.dia"), wxNOT_FOUND);
     EXPECT_NE(ReadFileBytes("fout.txt").find("DiagramDocument::LoadObject(wxString& strFile) \n"),
               std::string::npos);
 }

@@ -29,3 +29,18 @@ inline std::string RecordBytes(const std::vector<std::string>& lines)
         bytes += line + "\r\n";
     return bytes + "\r\n";
 }
+
+// The value lines of every record of a saved file.
+inline std::vector<std::vector<std::string>> LinesOfRecords(const std::string& bytes)
+{
+    std::vector<std::vector<std::string>> records(1);
+    std::size_t pos = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", pos)) != std::string::npos; pos = end + 2) {
+        if (end == pos)
+            records.emplace_back();
+        else
+            records.back().push_back(bytes.substr(pos, end - pos));
+    }
+    records.pop_back();
+    return records;
+}

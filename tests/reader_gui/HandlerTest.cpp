@@ -46,14 +46,6 @@ protected:
         return n;
     }
     MyEvtHandler* HandlerOf(wxShape* shape) { return static_cast<MyEvtHandler*>(shape->GetEventHandler()); }
-    std::vector<wxShape*> Selected()
-    {
-        std::vector<wxShape*> selected;
-        for (wxShape* shape : Shapes())
-            if (shape->Selected())
-                selected.push_back(shape);
-        return selected;
-    }
 
     wxShape* a = nullptr;
     wxShape* b = nullptr;
@@ -67,6 +59,8 @@ bool SameImage(const wxImage& x, const wxImage& y)
 
 const std::vector<std::string> clickCaptions = {"Obj_InterFAce::No", "Obj_InterFAce::code_color",
                                                 "Color Changed"};
+const std::vector<std::string> skippedCaptions = {"Obj_InterFAce::No", "Obj_InterFAce::code_color",
+                                                  "Color Not Changed"};
 
 } // namespace
 
@@ -233,7 +227,7 @@ TEST_F(HandlerTest, ClickOnAnUnsavedDocumentKeepsTheDiagram)
     const std::string name = doc->GetFilename().ToStdString();
     LeftClick(100, 100);
     EXPECT_EQ(BoxTexts(boxes)[0], "-1");
-    EXPECT_EQ(boxes.Captions(), clickCaptions);
+    EXPECT_EQ(boxes.Captions(), skippedCaptions);
     EXPECT_FALSE(FileExists(name));
     EXPECT_EQ(Shapes(), (std::vector<wxShape*>{a, b}));
     EXPECT_EQ(Selected(), std::vector<wxShape*>{a});
@@ -255,7 +249,7 @@ TEST_F(HandlerTest, ClickAfterAMoveKeepsTheUnsavedMove)
     boxes.Clear();
     LeftClick(130, 130);
     EXPECT_EQ(BoxTexts(boxes)[0], "0");
-    EXPECT_EQ(boxes.Captions(), clickCaptions);
+    EXPECT_EQ(boxes.Captions(), skippedCaptions);
     EXPECT_EQ(ReadFileBytes("doc.dia"), saved);
     EXPECT_EQ(Shapes(), (std::vector<wxShape*>{a, b}));
     EXPECT_EQ(a->GetX(), 130);

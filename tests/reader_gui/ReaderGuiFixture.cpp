@@ -1,6 +1,7 @@
 #include "ReaderGuiFixture.h"
 
 #include <wx/cmdproc.h>
+#include <wx/docview.h>
 
 #include "AppFixture.h"
 #include "app/MyApp.h"
@@ -45,6 +46,15 @@ std::vector<wxShape*> ReaderGuiTest::Shapes() const
     return shapes;
 }
 
+std::vector<wxShape*> ReaderGuiTest::Selected() const
+{
+    std::vector<wxShape*> selected;
+    for (wxShape* shape : Shapes())
+        if (shape->Selected())
+            selected.push_back(shape);
+    return selected;
+}
+
 wxShape* ReaderGuiTest::Place(int type, double x, double y, long id)
 {
     const std::size_t before = Shapes().size();
@@ -60,6 +70,14 @@ void ReaderGuiTest::SaveAs(const std::string& file)
 {
     doc->SetFilename(file, false);
     doc->OnSaveDocument(file);
+}
+
+bool ReaderGuiTest::OpenThroughManager(const std::string& file)
+{
+    wxDocument* opened = wxGetApp().m_docManager->CreateDocument(file, wxDOC_SILENT);
+    doc = wxDynamicCast(wxGetApp().m_docManager->GetCurrentDocument(), DiagramDocument);
+    processor = doc ? doc->GetCommandProcessor() : nullptr;
+    return opened != nullptr;
 }
 
 void ReaderGuiTest::Mouse(wxEventType type, double x, double y, bool leftHeld, bool rightHeld,

@@ -20,10 +20,15 @@ protected:
 
     // The diagram's top-level shapes, in list order.
     std::vector<wxShape*> Shapes() const;
+    // Those of them that are selected.
+    std::vector<wxShape*> Selected() const;
     // Places a shape as a replayed record does and gives it an id.
     wxShape* Place(int type, double x, double y, long id);
     // Saves the document to `file` through the framework and keeps the name.
     void SaveAs(const std::string& file);
+    // Opens `file` the way File > Open does, through the document manager,
+    // and makes the new document (if any) the one the test works on.
+    bool OpenThroughManager(const std::string& file);
 
     // A mouse event at logical (x, y), straight into the shape library's handling.
     void Mouse(wxEventType type, double x, double y, bool leftHeld = false, bool rightHeld = false,

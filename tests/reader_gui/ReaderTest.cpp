@@ -32,21 +32,6 @@ std::string TextOf(wxShape* shape)
     return text;
 }
 
-// The value lines of every record of a saved file.
-std::vector<std::vector<std::string>> LinesOfRecords(const std::string& bytes)
-{
-    std::vector<std::vector<std::string>> records(1);
-    std::size_t pos = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", pos)) != std::string::npos; pos = end + 2) {
-        if (end == pos)
-            records.emplace_back();
-        else
-            records.back().push_back(bytes.substr(pos, end - pos));
-    }
-    records.pop_back();
-    return records;
-}
-
 bool SameList(const std::vector<IntPoint>& a, const std::vector<IntPoint>& b)
 {
     if (a.size() != b.size())
@@ -82,9 +67,9 @@ TEST_F(ReaderTest, ReplaysShapesLinesIdsAndTheLabelWord)
     EXPECT_EQ(line->GetFrom(), shapes[0]);
     EXPECT_EQ(line->GetTo(), shapes[1]);
 
-    // Only the label's first word, as text of the shape, not as its handler's label.
-    EXPECT_EQ(TextOf(shapes[1]), "first|");
-    EXPECT_TRUE(static_cast<MyEvtHandler*>(shapes[1]->GetEventHandler())->m_label.empty());
+    // The whole label line, as text of the shape and as its handler's label.
+    EXPECT_EQ(TextOf(shapes[1]), "first word|");
+    EXPECT_EQ(static_cast<MyEvtHandler*>(shapes[1]->GetEventHandler())->m_label, "first word");
 
     EXPECT_EQ(vTypes, (std::vector<int>{2, 3, 10}));
     EXPECT_EQ(vColors, (std::vector<int>{24, 20, 24}));
@@ -92,8 +77,9 @@ TEST_F(ReaderTest, ReplaysShapesLinesIdsAndTheLabelWord)
     EXPECT_EQ(code_color, 24);
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
 
-    // Every add is a command of the history.
-    EXPECT_EQ(processor->GetCommands().GetCount(), 3u);
+    // The load starts a fresh history at its saved point.
+    EXPECT_EQ(processor->GetCommands().GetCount(), 0u);
+    EXPECT_FALSE(doc->IsModified());
 
     const std::string trace = Trace();
     EXPECT_EQ(trace.find("LoadObject(wxString& strFile) \n"), 0u);
@@ -124,20 +110,19 @@ TEST_F(ReaderTest, SaveOpenAndSaveAgainGivesTheSameRecords)
     EXPECT_TRUE(boxes.Boxes().empty());
     const std::vector<wxShape*> shapes = Shapes();
     ASSERT_EQ(shapes.size(), 5u);
-    EXPECT_EQ(TextOf(shapes[0]), "two|");
+    EXPECT_EQ(TextOf(shapes[0]), "two words|");
     EXPECT_EQ(static_cast<wxLineShape*>(shapes[3])->GetFrom(), shapes[0]);
     EXPECT_EQ(static_cast<wxLineShape*>(shapes[3])->GetTo(), shapes[1]);
     EXPECT_EQ(static_cast<wxLineShape*>(shapes[4])->GetFrom(), shapes[2]);
     EXPECT_EQ(static_cast<wxLineShape*>(shapes[4])->GetTo(), shapes[0]);
 
     SaveAs("second.dia");
-    // The label went to the shape as text, so the second save has no label
-    // line; a line gets its id after the reader's id step, so it keeps a new one.
+    // The label comes back whole; a line gets its id after the reader's id
+    // step, so it keeps a new one.
     std::vector<std::vector<std::string>> expected = LinesOfRecords(first);
     ASSERT_EQ(expected.size(), 5u);
     ASSERT_EQ(expected[0].size(), 16u);
     EXPECT_EQ(expected[0][15], "two words");
-    expected[0].pop_back();
     std::vector<std::vector<std::string>> second = LinesOfRecords(ReadFileBytes("second.dia"));
     ASSERT_EQ(second.size(), 5u);
     for (std::size_t i = 3; i < 5; ++i) {
@@ -253,7 +238,7 @@ TEST_F(ReaderTest, DamagedFilesLoadWhatTheyHold)
     }
 }
 
-TEST_F(ReaderTest, ReadsAtMostAThousandRecords)
+TEST_F(ReaderTest, ReadsEveryRecord)
 {
     std::string bytes;
     for (int i = 0; i < 1005; ++i)
@@ -261,8 +246,9 @@ TEST_F(ReaderTest, ReadsAtMostAThousandRecords)
     WriteFileBytes("big.dia", bytes);
     doc->LoadObject(std::string("big.dia"));
     const std::vector<wxShape*> shapes = Shapes();
-    ASSERT_EQ(shapes.size(), 1000u);
-    EXPECT_EQ(shapes[999]->GetId(), 1009);
+    ASSERT_EQ(shapes.size(), 1005u);
+    EXPECT_EQ(shapes[1004]->GetId(), 1014);
+    EXPECT_EQ(doc->ParseNoFromID("big.dia", 1014), 1004);
 }
 
 TEST_F(ReaderTest, PlaceShapeOfType)

@@ -11,6 +11,7 @@
 #include "platform/CanvasSurface.h"
 #include "platform/PaintEvent.h"
 #include "plot/DrawingLayer.h"
+#include "plot/RouteStorage.h"
 #include "ui/CanvasDispatchers.h"
 #include "ui/DiagramView.h"
 #include "ui/EditorToolPalette.h"
@@ -190,7 +191,9 @@ TEST_F(CanvasTest, RightClickOnTheEmptyCanvasAsksForARouteStep)
     clickState = 0;
     SendMouse(canvas, wxEVT_RIGHT_DOWN, 300, 300);
     SendMouse(canvas, wxEVT_RIGHT_UP, 300, 300);
-    EXPECT_EQ(clickState, 2);
+    // The route step ran one planning phase and used the request up.
+    EXPECT_EQ(planPhaseCount, 1);
+    EXPECT_EQ(clickState, 0);
 }
 
 TEST_F(CanvasTest, BackgroundDragsDrawNothing)

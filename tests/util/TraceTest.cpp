@@ -1,4 +1,8 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "TestSupport.h"
 #include "util/Trace.h"
@@ -33,23 +37,88 @@ TEST(Trace, ClearEmptiesOrCreatesTheLog)
     EXPECT_EQ(ReadFileBytes("fout.txt"), "after");
 }
 
-// A log that cannot be opened (here: a directory in its place) shows the
-// error box captioned with the log's name and ends the process with code 1.
-TEST(Trace, UnopenableLogEndsTheProcess)
+// At start-up a log that cannot be made (here: a directory in its place)
+// shows the error box captioned with the log's name and ends the process
+// with code 1.
+TEST(Trace, UnopenableLogAtStartUpEndsTheProcess)
 {
     ASSERT_EQ(mkdir("fout.txt", 0755), 0);
-    for (auto action : {+[] { AppendTrace("x"); }, +[] { ClearTrace(); }}) {
+    MessageBoxRecorder boxes;
+    ExitTrap exitTrap;
+    try {
+        ClearTrace();
+        ADD_FAILURE() << "the process was not ended";
+    } catch (const ProcessExitCalled& exit) {
+        EXPECT_EQ(exit.code, 1);
+    }
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "fout.txt");
+    EXPECT_TRUE(boxes.Boxes()[0].style & wxICON_ERROR);
+    EXPECT_TRUE(boxes.Boxes()[0].style & wxOK);
+}
+
+// Later, a trace that cannot be written never ends the program: the user is
+// told once per outage and the program goes on.
+TEST(Trace, LostTracesWhileRunningAreToldOnce)
+{
+    struct Case {
+        const char* what;
+        void (*breakLog)();
+    } cases[] = {
+        {"cannot be opened", [] { ASSERT_EQ(mkdir("fout.txt", 0755), 0); }},
+        {"disk full", [] { ASSERT_EQ(symlink("/dev/full", "fout.txt"), 0); }},
+    };
+    for (const Case& c : cases) {
         MessageBoxRecorder boxes;
         ExitTrap exitTrap;
-        try {
-            action();
-            ADD_FAILURE() << "the process was not ended";
-        } catch (const ProcessExitCalled& exit) {
-            EXPECT_EQ(exit.code, 1);
-        }
-        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        c.breakLog();
+        EXPECT_NO_THROW(AppendTrace("lost one")) << c.what;
+        EXPECT_NO_THROW(AppendTrace(std::string("lost two"))) << c.what;
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << c.what;
         EXPECT_EQ(boxes.Boxes()[0].caption, "fout.txt");
-        EXPECT_TRUE(boxes.Boxes()[0].style & wxICON_ERROR);
-        EXPECT_TRUE(boxes.Boxes()[0].style & wxOK);
+
+        // Back again: traces reach the log, and the next outage is told again.
+        ASSERT_EQ(std::system("rm -rf fout.txt"), 0);
+        AppendTrace("back");
+        EXPECT_EQ(ReadFileBytes("fout.txt"), "back") << c.what;
+        ASSERT_EQ(std::remove("fout.txt"), 0);
+        c.breakLog();
+        AppendTrace("lost three");
+        EXPECT_EQ(boxes.Boxes().size(), 2u) << c.what;
+        ASSERT_EQ(std::system("rm -rf fout.txt"), 0);
+        AppendTrace(""); // ends this outage
+        ASSERT_EQ(std::remove("fout.txt"), 0);
     }
+}
+
+// A batch holds its text back and writes it when the outermost batch ends,
+// in order with what was in the log before.
+TEST(Trace, BatchWritesItsTextAtItsEnd)
+{
+    AppendTrace("before ");
+    {
+        TraceBatch outer;
+        AppendTrace("a");
+        {
+            TraceBatch inner;
+            AppendTrace("b");
+        }
+        EXPECT_EQ(ReadFileBytes("fout.txt"), "before ");
+        AppendTrace("c");
+    }
+    EXPECT_EQ(ReadFileBytes("fout.txt"), "before abc");
+    AppendTrace(" after");
+    EXPECT_EQ(ReadFileBytes("fout.txt"), "before abc after");
+}
+
+TEST(Trace, ClearInsideABatchDropsWhatItGathered)
+{
+    AppendTrace("old");
+    {
+        TraceBatch batch;
+        AppendTrace("dropped");
+        ClearTrace();
+        AppendTrace("kept");
+    }
+    EXPECT_EQ(ReadFileBytes("fout.txt"), "kept");
 }

@@ -1,0 +1,13 @@
+#pragma once
+// Replacing a file's content so that a failure leaves the old file as it was.
+#include <string>
+
+namespace platform {
+
+// Writes `bytes` to a new temporary file in the folder of `path`, checks
+// every write and the close, flushes it to disk and renames it over `path`.
+// Returns true when all of it succeeded. Otherwise the file at `path` is
+// untouched, the temporary file is gone and `error` says what failed.
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& error);
+
+} // namespace platform
