@@ -220,6 +220,7 @@ void DrawOutline(std::vector<IntPoint>& points)
 
 void DrawCassini(MyCanvas* canvas, double x, double y)
 {
+    TraceBatch batch; // the point traces reach the log in one write
     BeginCurve(canvas, x, y);
     CurveDrawing drawing(canvas);
     TraceCurveSetUp();
@@ -229,6 +230,7 @@ void DrawCassini(MyCanvas* canvas, double x, double y)
 
 void DrawExtrapolation(MyCanvas* canvas, double x, double y)
 {
+    TraceBatch batch; // the point and coefficient traces reach the log in one write
     BeginCurve(canvas, x, y);
     CurveDrawing drawing(canvas);
     TraceCurveSetUp();
