@@ -17,6 +17,7 @@
 #include "ogl/OGL.h"
 #include "platform/CanvasSurface.h"
 #include "plot/DrawingLayer.h"
+#include "plot/RouteStorage.h"
 #include "plot/TriMap.h"
 #include "ui/CanvasDispatchers.h"
 #include "ui/DiagramView.h"
@@ -446,6 +447,18 @@ TEST_F(DispatcherTest, ZoomBeforeAnyCurveDoesNothing)
     Compute(PALETTE_ZOOM_OUT);
     EXPECT_EQ(currentSeries, nullptr);
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(DispatcherTest, PointerToolRecordsARoutePointAtThePointer)
+{
+    const int before = clickCount;
+    mouseX = 123;
+    mouseY = 77;
+    Run(PALETTE_POINTER);
+    ASSERT_EQ(clickCount, before + 1);
+    EXPECT_EQ(clickX[before], 123);
+    EXPECT_EQ(clickY[before], 77);
+    EXPECT_EQ(clickState, 0); // consumed by the route step
 }
 
 TEST_F(DispatcherTest, ReaderPlacesShapesThroughTheComputeDispatcher)
