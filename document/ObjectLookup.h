@@ -17,8 +17,7 @@ wxShape* GetObjectID(wxDiagram& diagram, int ID);
 wxShape* NthTopLevelShape(wxDiagram& diagram, int n);
 
 // Has the main frame's canvas dispatcher handle a left click at (x, y) with
-// the palette's current tool. While the dispatcher adds no shape for a shape
-// tool, the shape is added here through the same add-shape command.
+// the palette's current tool.
 void ClickCurrentTool(double x, double y);
 
 // Makes `type` the palette's current tool and, for a shape type, clicks it at

@@ -99,10 +99,15 @@ public:
         const double dx = DevX(x), dy = DevY(y);
         if (!Near(dx, dy))
             return;
-        if (m_logicalFunction == wxINVERT)
+        if (m_logicalFunction == wxINVERT) {
             m_surface->InvertPixel((int)dx, (int)dy);
-        else
+        } else if (OnePixelPoints()) {
+            // What the back end draws, at a fraction of its cost.
+            m_surface->SetPixel((int)dx, (int)dy, m_pen.GetColour());
+            CalcBoundingBox(x, y);
+        } else {
             wxGCDCImpl::DoDrawPoint(x, y);
+        }
         Drawn();
     }
 
@@ -192,6 +197,15 @@ public:
     }
 
 private:
+    // Whether a point is exactly one pixel in the pen's colour: a plain
+    // opaque pen of width 1, copied, unclipped, unscaled.
+    bool OnePixelPoints() const
+    {
+        return m_logicalFunction == wxCOPY && !m_clipping && m_pen.IsOk() &&
+               m_pen.GetStyle() == wxPENSTYLE_SOLID && m_pen.GetWidth() <= 1 &&
+               m_pen.GetColour().Alpha() == wxALPHA_OPAQUE && m_scaleX == 1.0 && m_scaleY == 1.0;
+    }
+
     double DevX(double x) const
     {
         return (x - m_logicalOriginX) * m_signX * m_scaleX + m_deviceOriginX + m_deviceLocalOriginX;

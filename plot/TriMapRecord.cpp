@@ -19,10 +19,18 @@ wxColour PixelOrWhite(const wxDC& dc, int x, int y)
     return wxColour(r, g, b);
 }
 
+void AppendTriMapRecord(int id, const TriMapPoint& record)
+{
+    std::vector<TriMapPoint>& list = vTriMap[id];
+    if (list.size() >= triMapMaxRecords)
+        list.erase(list.begin(), list.begin() + triMapMaxRecords / 4);
+    list.push_back(record);
+}
+
 void RecordPixelAt(int id, int x, int c)
 {
     const wxColour colour = PixelOrWhite(*curDC, x, c);
-    vTriMap[id].push_back(TriMapPoint{x, c, colour.Red(), colour.Green(), colour.Blue()});
+    AppendTriMapRecord(id, TriMapPoint{x, c, colour.Red(), colour.Green(), colour.Blue()});
 }
 
 int CentredX(double x)

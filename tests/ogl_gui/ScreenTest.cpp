@@ -42,13 +42,14 @@ protected:
     // Other test processes share the display and open their windows at its
     // top left, its centre (grown by some tests to 900 wide or 601 high) or
     // in a column below its top left; each screen test keeps to its own
-    // place: two along the bottom edge, one in the bottom left corner.
+    // place: three along the bottom edge, one in the bottom left corner.
     void Open(int place)
     {
         wxSize screen = wxGetDisplaySize();
         const wxRect places[] = {{screen.x - 230, screen.y - 180, 220, 170},
                                  {screen.x - 460, screen.y - 180, 220, 170},
-                                 {0, screen.y - 129, 240, 125}};
+                                 {0, screen.y - 129, 240, 125},
+                                 {screen.x - 690, screen.y - 180, 220, 170}};
         // Smaller first, then moved: a frame that moved first would, for a
         // moment, cover the places of others.
         frame->SetSize(places[place].GetSize());
@@ -152,4 +153,15 @@ TEST_F(ScreenTest, DragOutlinesShowWholeAndLeaveNoTrace)
         }
         EXPECT_TRUE(ReadSurfaceOf(canvas) == after);
     }
+}
+
+TEST_F(ScreenTest, APointShowsWhenTheDCEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(3));
+    {
+        platform::CanvasDC dc(canvas);
+        dc.SetPen(*wxRED_PEN);
+        dc.DrawPoint(30, 40);
+    }
+    EXPECT_TRUE(ScreenShows(canvas->ClientToScreen(wxPoint(30, 40)), 0xFF0000, false));
 }

@@ -257,3 +257,34 @@ TEST_F(OglTest, NewDCDrawsWithABlackPenAndAWhiteBrush)
     EXPECT_EQ(Rgb(Pixel(10, 20)), "0,0,0");
     EXPECT_EQ(Rgb(Pixel(20, 20)), "255,255,255");
 }
+
+TEST_F(OglTest, APlainPointIsOnePixelAsTheBackEndDrawsIt)
+{
+    // Under a clip the back end draws the point; without one the pixel is set directly.
+    struct Case {
+        const char* what;
+        wxRect clip;
+        size_t pixels;
+    } cases[] = {
+        {"no clip", wxRect(), 1},
+        {"clip around the point", wxRect(0, 0, 100, 100), 1},
+        {"clipped away", wxRect(0, 0, 10, 10), 0},
+    };
+    for (const Case& c : cases) {
+        {
+            CanvasDC dc(canvas);
+            dc.GetSurface().Clear(*wxWHITE);
+            if (!c.clip.IsEmpty())
+                dc.SetClippingRegion(c.clip);
+            dc.SetPen(wxPen(wxColour(1, 2, 3), 1));
+            dc.DrawPoint(50, 60);
+        }
+        size_t drawn = 0;
+        for (unsigned int p : Snapshot())
+            drawn += p != 0xFFFFFFu;
+        EXPECT_EQ(drawn, c.pixels) << c.what;
+        if (c.pixels) {
+            EXPECT_EQ(Rgb(Pixel(50, 60)), "1,2,3") << c.what;
+        }
+    }
+}

@@ -169,8 +169,9 @@ TEST_F(ReaderTest, LineRecordsWhoseEndsAreMissing)
                                RecordBytes(RecordLines(1, 4, 1, 24, 200, 100)) +
                                RecordBytes(RecordLines(2, 5, 10, 24, 3, 4, 1));
     // A line only takes a record's id when a later record's id step finds it:
-    // record 1 makes shape 4 and the line, record 2 (type 0, nothing placed)
-    // gives node 2, the line, the id 5.
+    // record 1 makes shape 4 and the line, record 2 (type 0: the dispatcher
+    // has no tool 0, shows its default box and places nothing) gives node 2,
+    // the line, the id 5.
     const std::string lineWithId = RecordBytes(RecordLines(0, 3, 1, 24, 100, 100)) +
                                    RecordBytes(RecordLines(1, 4, 1, 24, 3, 4, 1)) +
                                    RecordBytes(RecordLines(2, 5, 0, 24, 0, 0));
@@ -184,8 +185,8 @@ TEST_F(ReaderTest, LineRecordsWhoseEndsAreMissing)
          {"3", "isLine reCreate & FrTo object is == NULL", "77.50000000000000"},
          {"wxShape* GetObjectID( int ID )", "DiagramDocument::LoadObject(wxInputStream& stream)", "6"}},
         {"from-shape is a line", lineWithId + RecordBytes(RecordLines(3, 6, 10, 24, 5, 4, 1)),
-         {"isLine reCreate & FrTo is wxLineShape ERROR"},
-         {"DiagramDocument::LoadObject(wxInputStream& stream)"}},
+         {"default: PALETTE_LINE|UNKNOWN", "isLine reCreate & FrTo is wxLineShape ERROR"},
+         {"MyCanvas::OnLeftClick()", "DiagramDocument::LoadObject(wxInputStream& stream)"}},
         {"no to-shape", shapes + RecordBytes(RecordLines(3, 6, 10, 24, 3, 99, 1)),
          {"3", "isLine reCreate & FrTo otherShape is == NULL"},
          {"wxShape* GetObjectID( int ID )", "DiagramDocument::LoadObject(wxInputStream& stream)"}},

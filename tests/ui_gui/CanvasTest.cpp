@@ -198,6 +198,9 @@ TEST_F(CanvasTest, RightClickOnTheEmptyCanvasAsksForARouteStep)
 
 TEST_F(CanvasTest, BackgroundDragsDrawNothing)
 {
+    // Every motion traces a slope curve; with those off (as after "&New...")
+    // what is left is the drags' own drawing, which is none.
+    canvas->m_drawIntegral = false;
     SendMouse(canvas, wxEVT_MOTION, 100, 100);
     const wxImage before = Snapshot();
     SendMouse(canvas, wxEVT_LEFT_DOWN, 100, 100);

@@ -204,8 +204,12 @@ TEST_F(PaletteTest, ZoomOutInRunModeRunsTheRunDispatcherThreeTimes)
     ClickTool(palette, PALETTE_RUN);
     ClearTrace();
     ClickTool(palette, PALETTE_ZOOM_OUT);
+    // The extrapolation runs on no points (no "UI_Points.dia"): its set-up
+    // line, then the fit's count 0 and no coefficients.
     EXPECT_EQ(Trace(), PaletteClickTrace(36) + DispatcherTrace(PALETTE_RUN) +
-                           DispatcherTrace(PALETTE_POINTER) + DispatcherTrace(PALETTE_ZOOM_OUT));
+                           "123456789101112131415161718192021222324252627282930313233343536666\n" +
+                           "0\n" + DispatcherTrace(PALETTE_POINTER) +
+                           DispatcherTrace(PALETTE_ZOOM_OUT));
     EXPECT_EQ(palette->m_currentTool, PALETTE_ZOOM_OUT);
     EXPECT_FALSE(palette->GetToolState(PALETTE_ZOOM_OUT));
     EXPECT_TRUE(palette->GetToolState(PALETTE_POINTER));
@@ -218,6 +222,8 @@ TEST_F(PaletteTest, ZoomInComputeModeTracesTheModeAndRunsTheSequence)
     ClickTool(palette, PALETTE_ZOOM_IN);
     EXPECT_EQ(Trace(), PaletteClickTrace(35) + "PALETTE_ZOOM_IN\n30\n" +
                            " m_palette PALETTE_COMPUTE\n" + DispatcherTrace(PALETTE_COMPUTE) +
+                           // Cassini with no point files: the set-up line, no outline.
+                           "123456789101112131415161718192021222324252627282930313233343536666\n" +
                            DispatcherTrace(PALETTE_POINTER) + DispatcherTrace(PALETTE_ZOOM_IN));
     EXPECT_EQ(palette->m_currentTool, PALETTE_ZOOM_IN);
     EXPECT_FALSE(palette->GetToolState(PALETTE_ZOOM_IN));
