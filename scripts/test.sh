@@ -11,9 +11,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-# -O1 -g1: reports still name file and line, at about half the compile time
-# of -O2 -g.
-cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+# -O0 -g1: reports still name file and line, and the tree compiles in about
+# two thirds of the time of -O1 (the tests themselves take as long: they wait
+# mostly on GTK and the X server).
+cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
   -DPLOTIRA_SANITIZE=ON >/dev/null
 cmake --build build-san -j"$(nproc)"
 
