@@ -18,20 +18,21 @@ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g
   -DPLOTIRA_SANITIZE=ON >/dev/null
 cmake --build build-san -j"$(nproc)"
 
-# Runs the suite of one build folder, with extra ctest arguments; its output
-# also goes to ctest.log there.
+# Runs the suite of one build folder; its output also goes to ctest.log there.
 run_suite() {
-  local dir=$1
-  shift
-  (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-    ctest --output-on-failure --timeout 60 -j"$(nproc)" "$@") 2>&1 | tee "$dir/ctest.log"
+  (cd "$1" && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+    ctest --output-on-failure --timeout 60 -j"$(nproc)") 2>&1 | tee "$1/ctest.log"
   return "${PIPESTATUS[0]}"
 }
 
 status=0
 run_suite build || status=1
+# The sanitizers' settings (set the same ones to run a test of build-san by
+# hand). The accessibility bridge and the dconf settings backend stay off:
+# they leak on their own, and what they load depends on the machine. A
+# sanitizer report ends its process with code 23.
 (
-  export NO_AT_BRIDGE=1
+  export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
   export ASAN_OPTIONS=detect_leaks=1:exitcode=23
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS=print_stacktrace=1:exitcode=23
