@@ -1,5 +1,13 @@
 #include "ScreenReader.h"
 
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -69,4 +77,22 @@ std::vector<long> ReadSurfaceOf(wxWindow* window)
             pixels.push_back((r << 16) | (g << 8) | b);
         }
     return pixels;
+}
+
+ScreenLock::ScreenLock()
+{
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    for (char& c : display)
+        if (c == '/' || c == ':')
+            c = '_';
+    const std::string name = "/tmp/plotira-screen" + display + ".lock";
+    m_fd = open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    while (m_fd >= 0 && flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+ScreenLock::~ScreenLock()
+{
+    if (m_fd >= 0)
+        close(m_fd);
 }

@@ -21,3 +21,17 @@ void MoveScreenPointer(int x, int y);
 // surface (back buffer) holds it, row by row in the same layout.
 std::vector<long> ReadScreenOf(wxWindow* window);
 std::vector<long> ReadSurfaceOf(wxWindow* window);
+
+// Held by every test that reads the screen or moves the real pointer, for the
+// whole test: such tests of different processes take turns on the shared
+// display, so their windows and pointer moves never meet.
+class ScreenLock {
+public:
+    ScreenLock();
+    ~ScreenLock();
+    ScreenLock(const ScreenLock&) = delete;
+    ScreenLock& operator=(const ScreenLock&) = delete;
+
+private:
+    int m_fd;
+};

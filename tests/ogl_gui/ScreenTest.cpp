@@ -39,6 +39,7 @@ void FillBox(wxDC& dc, const wxColour& colour)
 
 class ScreenTest : public OglTest {
 protected:
+    ScreenLock screenLock; // first: held before the window is placed
     // Other test processes share the display and open their windows at its
     // top left, its centre (grown by some tests to 900 wide or 601 high) or
     // in a column below its top left; each screen test keeps to its own

@@ -25,6 +25,7 @@ long Rgb(const wxColour& colour)
 
 class RouteScreenTest : public PlotiraTest {
 protected:
+    ScreenLock screenLock; // first: held before the window is placed
     void SetUp() override
     {
         PlotiraTest::SetUp();

@@ -31,6 +31,7 @@ const long kStale = 0xFF00FF; // a colour the program never paints
 
 class CanvasScreenTest : public PlotiraTest {
 protected:
+    ScreenLock screenLock; // first: held before the window is placed
     // Other test programs share the display: frames at its top left (up to
     // 500 by 400), frames centred (from 390, 312, grown by some tests to
     // 900 wide or 601 high) and small windows along the right half of its
