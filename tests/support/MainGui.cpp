@@ -63,7 +63,8 @@ void EndWx()
             open.push_back(window);
     }
     for (wxWindow* window : open) {
-        if (auto* frame = wxDynamicCast(window, wxDocParentFrame))
+        auto* frame = wxDynamicCast(window, wxDocParentFrame);
+        if (frame && frame->GetDocumentManager())
             DropChanges(frame->GetDocumentManager());
     }
     if (wxDocManager* manager = wxDocManager::GetDocumentManager())
