@@ -41,16 +41,18 @@ class ScreenTest : public OglTest {
 protected:
     ScreenLock screenLock; // first: held before the window is placed
     // Other test processes share the display and open their windows at its
-    // top left, its centre (grown by some tests to 900 wide or 601 high) or
-    // in a column below its top left; each screen test keeps to its own
-    // place: three along the bottom edge, one in the bottom left corner.
+    // top left (up to 500 by 400) or from its centre (390, 312) downward and
+    // rightward, grown by some tests past the screen's edges. Each screen
+    // test keeps to a place outside them: three along the top edge, one in
+    // the bottom left corner. Screen tests take turns (the screen lock), so
+    // their places may meet.
     void Open(int place)
     {
         wxSize screen = wxGetDisplaySize();
-        const wxRect places[] = {{screen.x - 230, screen.y - 180, 220, 170},
-                                 {screen.x - 460, screen.y - 180, 220, 170},
+        const wxRect places[] = {{screen.x - 230, 20, 220, 170},
+                                 {screen.x - 460, 20, 220, 170},
                                  {0, screen.y - 129, 240, 125},
-                                 {screen.x - 690, screen.y - 180, 220, 170}};
+                                 {screen.x - 690, 20, 220, 170}};
         // Smaller first, then moved: a frame that moved first would, for a
         // moment, cover the places of others.
         frame->SetSize(places[place].GetSize());
