@@ -65,6 +65,15 @@ public:
     wxColour GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const wxColour& colour);
     void InvertPixel(int x, int y);
+    // Loops over many pixels: row y of the buffer (0 <= y < height), one
+    // 0xFFRRGGBB word a pixel; after writing, WrittenDirectly(box of the
+    // written pixels).
+    unsigned int* PixelRow(int y) const { return Row(y); }
+    void WrittenDirectly(const wxRect& rect)
+    {
+        Changed();
+        MarkDirty(rect);
+    }
     // Inverts every pixel of the aliased line from (x1, y1) up to, not
     // including, (x2, y2), each pixel once; dotted: two pixels on, two off.
     void InvertLine(int x1, int y1, int x2, int y2, bool dotted = false);

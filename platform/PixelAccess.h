@@ -11,12 +11,11 @@
 // last presentation is long enough ago, shown on screen.
 #include <climits>
 
+#include "platform/CanvasSurface.h"
+
 class wxDC;
 
 namespace platform {
-
-class CanvasDC;
-class CanvasSurface;
 
 class PixelAccess {
 public:
@@ -28,7 +27,7 @@ public:
     // 0xRRGGBB of the pixel at a logical position, or -1 outside.
     long Read(int x, int y) const
     {
-        if (!m_pixels)
+        if (!m_surface)
             return ReadThroughDC(x, y);
         x += m_offsetX;
         y += m_offsetY;
@@ -40,7 +39,7 @@ public:
     // Draws the pixel at a logical position in the DC's pen.
     void DrawPoint(int x, int y)
     {
-        if (!m_pixels) {
+        if (!m_surface) {
             DrawThroughDC(x, y);
             return;
         }
@@ -61,19 +60,16 @@ private:
         return static_cast<unsigned>(x) < static_cast<unsigned>(m_width) &&
                static_cast<unsigned>(y) < static_cast<unsigned>(m_height);
     }
-    unsigned int* Row(int y) const
-    {
-        return reinterpret_cast<unsigned int*>(m_pixels + static_cast<long>(y) * m_stride);
-    }
+    unsigned int* Row(int y) const { return m_surface->PixelRow(y); }
     long ReadThroughDC(int x, int y) const;
     void DrawThroughDC(int x, int y);
-    bool TakeBuffer();
+    void TakeBuffer();
 
     wxDC& m_dc;
     CanvasDC* m_canvasDC = nullptr;
-    void* m_cairoSurface = nullptr;
-    unsigned char* m_pixels = nullptr;
-    int m_stride = 0, m_width = 0, m_height = 0;
+    // The canvas surface written directly, or null (through the DC).
+    CanvasSurface* m_surface = nullptr;
+    int m_width = 0, m_height = 0;
     int m_offsetX = 0, m_offsetY = 0;
     unsigned int m_penPixel = 0;
     int m_minX = INT_MAX, m_minY = INT_MAX, m_maxX = INT_MIN, m_maxY = INT_MIN;
