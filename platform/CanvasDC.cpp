@@ -318,12 +318,16 @@ CanvasDC::CanvasDC(wxWindow* window, bool)
     SetTextForeground(window->GetForegroundColour());
     SetBackground(wxBrush(window->GetBackgroundColour()));
     ResetBoundingBox();
+    ++m_surface->m_users;
 }
 
 CanvasDC::~CanvasDC()
 {
     if (!m_painting)
         Present();
+    // The last context of a surface whose window is gone frees it.
+    if (--m_surface->m_users == 0 && !m_surface->m_window)
+        delete m_surface;
 }
 
 void CanvasDC::PresentIfDrawing()

@@ -45,7 +45,17 @@ CanvasSurface* CanvasSurface::Find(const wxWindow* window)
 
 void CanvasSurface::Release(wxWindow* window)
 {
-    Surfaces().erase(window);
+    auto& surfaces = Surfaces();
+    auto found = surfaces.find(window);
+    if (found == surfaces.end())
+        return;
+    CanvasSurface* surface = found->second.release();
+    surfaces.erase(found);
+    // Device contexts that still draw on it keep it until the last one ends;
+    // nothing reaches the window any more.
+    surface->m_window = nullptr;
+    if (surface->m_users == 0)
+        delete surface;
 }
 
 CanvasSurface::CanvasSurface(wxWindow* window) : m_window(window)
@@ -66,6 +76,8 @@ wxSize CanvasSurface::GetSize() const
 
 void CanvasSurface::FitToWindow()
 {
+    if (!m_window)
+        return;
     wxSize size = m_window->GetClientSize();
     size.x = std::max(size.x, 1);
     size.y = std::max(size.y, 1);

@@ -49,11 +49,13 @@ namespace platform {
 class CanvasSurface {
 public:
     // The surface of a window, made on first use; it lives until the window
-    // is destroyed (or Release is called).
+    // is destroyed (or Release is called), or, when a canvas DC on it is
+    // still alive then, until the last such DC ends.
     static CanvasSurface& Of(wxWindow* window);
     static CanvasSurface* Find(const wxWindow* window);
     static void Release(wxWindow* window);
 
+    // Null once the window is destroyed.
     wxWindow* GetWindow() const { return m_window; }
     // The buffer follows the window's client size (checked on every DC made).
     wxSize GetSize() const;
@@ -109,6 +111,8 @@ private:
     unsigned int* Row(int y) const { return reinterpret_cast<unsigned int*>(m_data + y * m_stride); }
     void Changed();
     wxWindow* m_window;
+    // Canvas device contexts alive on this surface.
+    int m_users = 0;
     wxBitmap m_bitmap;
     wxRect m_dirty;
     std::chrono::steady_clock::time_point m_lastPresent;

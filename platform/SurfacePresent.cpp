@@ -28,7 +28,7 @@ void CanvasSurface::Present()
     wxRect dirty = m_dirty;
     m_dirty = wxRect();
     m_lastPresent = std::chrono::steady_clock::now();
-    if (!m_window->IsShownOnScreen())
+    if (!m_window || !m_window->IsShownOnScreen())
         return;
     {
         wxClientDC screen(m_window);

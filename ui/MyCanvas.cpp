@@ -77,9 +77,6 @@ MyCanvas::MyCanvas(wxView* view, wxWindow* parent, wxWindowID id, const wxPoint&
       m_drawIntegral(true),
       m_palette(0)
 {
-    // The buffer goes with the destroy event; handlers bound later run first.
-    platform::CanvasSurface::Of(this);
-    Bind(wxEVT_DESTROY, &MyCanvas::OnDestroy, this);
 }
 
 MyCanvas::~MyCanvas()
@@ -87,15 +84,6 @@ MyCanvas::~MyCanvas()
     m_timer.Stop();
     delete m_dc;
     m_dc = nullptr;
-}
-
-void MyCanvas::OnDestroy(wxWindowDestroyEvent& event)
-{
-    if (event.GetEventObject() == this) {
-        delete m_dc;
-        m_dc = nullptr;
-    }
-    event.Skip();
 }
 
 namespace {

@@ -40,8 +40,6 @@ public:
     virtual void EmptyHook();
 
     void OnPaint(wxPaintEvent& event);
-    // Releases the plot context while the canvas's buffer, which it draws on, still exists.
-    void OnDestroy(wxWindowDestroyEvent& event);
     void OnMouseMotion(wxMouseEvent& event);
     void OnMouseEvent(wxMouseEvent& event);
     void SelectComputeTool();

@@ -103,7 +103,8 @@ protected:
     void TearDown() override
     {
         diagram.DeleteAllShapes();
-        canvas->SetDiagram(nullptr);
+        if (canvas)
+            canvas->SetDiagram(nullptr);
         frame->Destroy();
         wxOGLCleanUp();
     }

@@ -288,3 +288,19 @@ TEST_F(OglTest, APlainPointIsOnePixelAsTheBackEndDrawsIt)
         }
     }
 }
+
+// A canvas DC that outlives its window (a plot context the canvas deletes in
+// its destructor) draws into the surface it had and frees it last.
+TEST_F(OglTest, ACanvasDCThatOutlivesItsWindowKeepsItsSurface)
+{
+    auto* dc = new CanvasDC(canvas);
+    dc->SetPen(*wxRED_PEN);
+    dc->DrawPoint(10, 10);
+    canvas->Destroy();
+    canvas = nullptr;
+    diagram.SetCanvas(nullptr);
+    EXPECT_EQ(dc->GetSurface().GetWindow(), nullptr);
+    dc->DrawLine(0, 0, 50, 50);
+    EXPECT_EQ(Rgb(dc->GetSurface().GetPixel(10, 10)), "255,0,0");
+    delete dc; // presents nothing, frees the surface
+}
