@@ -12,7 +12,6 @@
 #include "app/MyFrame.h"
 #include "document/DiagramCommand.h"
 #include "document/DocumentText.h"
-#include "document/LoadReport.h"
 #include "document/MyEvtHandler.h"
 #include "document/ObjectLookup.h"
 #include "document/ParallelLists.h"
@@ -20,6 +19,7 @@
 #include "platform/MessageBox.h"
 #include "ui/CanvasDispatchers.h"
 #include "ui/MyCanvas.h"
+#include "util/BoxReport.h"
 #include "util/RecordFile.h"
 #include "util/StreamReaders.h"
 #include "util/Trace.h"
@@ -75,12 +75,12 @@ void TraceRecordId(int id)
     AppendTrace("\n");
 }
 
-void NoteUnknownType(LoadReport& report)
+void NoteUnknownType(BoxReport& report)
 {
     report.Add("unknown type", {{"!isLine && !canvas->isShape(NoType)", "UNKNOWN TYPE"}});
 }
 
-LoadReport::Box NodeCountBox(wxDiagram& diagram)
+BoxReport::Box NodeCountBox(wxDiagram& diagram)
 {
     return {IntToWxStr(diagram.GetCount()), "wxShape* GetObjectID( int ID )"};
 }
@@ -151,7 +151,7 @@ bool DiagramDocument::LoadObject(const std::string& strFile)
     MyCanvas* canvas = frame ? frame->m_canvas : nullptr;
     AppendTrace("LoadObject(wxString& strFile) \n");
 
-    LoadReport report;
+    BoxReport report("records");
     for (int i = 0;; ++i) {
         const std::string instruction = GetInstruction(strFile, i);
         if (instruction.empty())
@@ -236,7 +236,7 @@ int DiagramDocument::ParseNoFromID(const std::string& strFile, int id)
     AppendTrace("ParseNoFromID(wxString == ");
     AppendTrace(strFile);
     AppendTrace("\n");
-    LoadReport report;
+    BoxReport report("records");
     int found = -1;
     for (int i = 0;; ++i) {
         const std::string instruction = GetInstruction(strFile, i);

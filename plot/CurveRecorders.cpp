@@ -114,9 +114,9 @@ void RecordIntegralCurve(int id, double sx, double sy, double sz, double fx, dou
     TraceBatch batch;
     double integral[2] = {0.0, 0.0};
     for (int pass = 0; pass < 2 && PassAllowed(pass + 1); ++pass) {
-        // The parameter of the start and of the end: 0 and 1, also where
-        // fx - sx is 0 and (fx - sx) / (fx - sx) would be undefined.
-        const double u = pass;
+        // The parameter of the start and of the end: (sx - sx) / (fx - sx)
+        // and (fx - sx) / (fx - sx); 0 and 1 where fx - sx is 0.
+        const double u = fx == sx ? pass : ((pass == 0 ? sx : fx) - sx) / (fx - sx);
         const double x = sx + u * (fx - sx);
         const double y = sy + u * (fy - sy);
         const double z = sz + u * (fz - sz);

@@ -8,7 +8,8 @@
 // in the current pen (pen is handed on to DrawLineAt).
 void DrawScaledLine(int s, int x1, int y1, int x2, int y2, const wxPen& pen);
 
-// Straight-line walkers. End points are cut to ints within +-32767.
+// Straight-line walkers. End points are truncated to ints and give the
+// direction; the recorders walk only the part of the line within +-32767.
 // Draws, black, the recorded points 1 ... floor(L) + 1 of vTriMap[id], up to the list's end.
 void RedrawTriMapLine(int id, double x1, double y1, double x2, double y2);
 // Walks the line, reports points and colours that match vTriMap[id] and draws

@@ -8,6 +8,19 @@
 #include <wx/pen.h>
 
 extern wxDC* curDC;
+
+// Points curDC at dc while it lives, then back at what curDC held before.
+class DrawingTarget {
+public:
+    explicit DrawingTarget(wxDC& dc) : m_previous(curDC) { curDC = &dc; }
+    ~DrawingTarget() { curDC = m_previous; }
+    DrawingTarget(const DrawingTarget&) = delete;
+    DrawingTarget& operator=(const DrawingTarget&) = delete;
+
+private:
+    wxDC* m_previous;
+};
+
 extern int canvasWidth;
 extern int canvasHeight;
 extern int mouseX;

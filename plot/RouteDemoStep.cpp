@@ -84,7 +84,7 @@ void PlanRoute()
 
 void RouteDemoStep(double, double, wxDC& dc)
 {
-    curDC = &dc;
+    const DrawingTarget target(dc);
     if (demoCallCount == 0)
         demoStartTime = DemoSeconds();
     // Calls closer together than 10 ms on average are dropped.

@@ -4,9 +4,11 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libgtest-dev xvfb xauth locales)
+# One query for all of them; a package dpkg does not know is simply not listed.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if ! grep -qxF "$p install ok installed" <<<"$installed"; then
     missing+=("$p")
   fi
 done

@@ -8,10 +8,10 @@
 
 #include "document/DocumentText.h"
 #include "document/ParallelLists.h"
-#include "platform/MessageBox.h"
 #include "plot/TriMap.h"
 #include "plot/TriMapRecord.h"
 #include "ui/MyCanvas.h"
+#include "util/BoxReport.h"
 #include "util/Trace.h"
 #include "util/Truncate.h"
 
@@ -133,6 +133,8 @@ void MyCanvas::Analyze(double x, double y, wxDC& dc)
     // The distance of the walk's first distance choice.
     double firstDistance = 0.0;
     bool firstDistanceSet = false;
+    // Rejected jumps are reported once, after the walk.
+    BoxReport rejections("steps");
 
     for (int n = 0;;) {
         const int X = TruncToInt(x);
@@ -173,7 +175,7 @@ void MyCanvas::Analyze(double x, double y, wxDC& dc)
             direction = nearest + 1;
             AppendTrace(directions[nearest].label + Text(m));
             if (x > 600)
-                return;
+                break;
 
             dc.SetBrush(*wxBLACK_BRUSH);
             dc.SetPen(blackPen);
@@ -185,8 +187,8 @@ void MyCanvas::Analyze(double x, double y, wxDC& dc)
             const int whole = std::abs(TruncToInt(m));
             const int threshold = whole + whole / 10;
             if (threshold > jumpThreshold && std::abs(TruncToInt(m - firstDistance)) >= threshold) {
-                platform::ShowMessageBox("abs(Int px - Int px_0) > JmpIntMax+10% ",
-                    "NE Tolerovany Skok Intenzity", wxOK | wxCENTRE);
+                rejections.Add("jump",
+                    {{"abs(Int px - Int px_0) > JmpIntMax+10% ", "NE Tolerovany Skok Intenzity"}});
                 x = beforePreviousX;
                 y = 0;
                 direction = beforePrevious == 0 ? 5 : beforePrevious;
@@ -212,7 +214,8 @@ void MyCanvas::Analyze(double x, double y, wxDC& dc)
         if (n > 999) {
             markerX = TruncToInt(x);
             markerY = TruncToInt(y);
-            return;
+            break;
         }
     }
+    rejections.Show();
 }

@@ -3,18 +3,17 @@
 // scroll position, the window's background set to white, and curDC pointed
 // at it until the scope ends (then curDC is what it was before).
 #include "platform/CanvasSurface.h"
+#include "plot/DrawingLayer.h"
 
-class wxDC;
 class wxWindow;
 
 class CurveDrawing {
 public:
     explicit CurveDrawing(wxWindow* canvas);
-    ~CurveDrawing();
     CurveDrawing(const CurveDrawing&) = delete;
     CurveDrawing& operator=(const CurveDrawing&) = delete;
 
 private:
     platform::CanvasDC m_dc;
-    wxDC* m_previous;
+    DrawingTarget m_target;
 };

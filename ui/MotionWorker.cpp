@@ -37,9 +37,6 @@ bool inSlopeCurve = false;
 const char* const recordFileName = ".\\REC_Points.dia";
 constexpr int plotPointLimit = 50;
 
-// Set while a box of the shape timer is open: ticks then do nothing.
-bool timerBoxOpen = false;
-
 bool TruncateFile(const std::string& path, int& error)
 {
     std::FILE* file = std::fopen(path.c_str(), "w");
@@ -84,13 +81,6 @@ int OffsetCoord(double position, int offset)
 {
     const long long moved = static_cast<long long>(TruncToInt(position)) + offset;
     return moved > INT_MAX ? INT_MAX : static_cast<int>(moved);
-}
-
-void ShowTimerBox(const char* text, const char* caption)
-{
-    timerBoxOpen = true;
-    platform::ShowMessageBox(text, caption);
-    timerBoxOpen = false;
 }
 
 void TraceDouble(double value)
@@ -204,25 +194,20 @@ void MyCanvas::OnPlotTimer(wxTimerEvent&)
 
 void MyCanvas::OnTimer(wxTimerEvent&)
 {
-    if (timerBoxOpen)
-        return;
     AppendTrace("OnTimer CALL savefunc(); param: ");
     AppendTrace(" ");
     wxDiagram* diagram = GetDiagram();
     if (!diagram)
         return;
     wxShape* shape = NthTopLevelShape(*diagram, 0);
-    if (!shape) {
-        ShowTimerBox("OnTimer()", "GetObject(0) == NULL");
+    m_timerBoxes.Note(ShapeTimerBoxes::noFirstShape, !shape);
+    if (!shape)
         return;
-    }
-    if (!m_dc)
-        ShowTimerBox("OnTimer()", "m_dc == NULL");
+    m_timerBoxes.Note(ShapeTimerBoxes::noPlotContext, !m_dc);
     m_animX = OffsetCoord(shape->GetX(), 40);
     m_animY = OffsetCoord(shape->GetY(), 20);
     m_animShapeId = static_cast<int>(shape->GetId());
-    if (m_animShapeId < 0)
-        ShowTimerBox("OnTimer()", "sid < 0");
+    m_timerBoxes.Note(ShapeTimerBoxes::negativeId, m_animShapeId < 0);
 
     platform::CanvasDC dc(this);
     PrepareDC(dc);

@@ -175,7 +175,7 @@ void MyCanvas::SetDrawColour(int code)
     platform::CanvasDC dc(this);
     PrepareDC(dc);
     SetBackgroundColour(*wxWHITE);
-    curDC = &dc;
+    const DrawingTarget target(dc);
     DL5::setcolor(code);
 }
 

@@ -7,6 +7,7 @@
 #include <wx/timer.h>
 
 #include "ogl/ShapeCanvas.h"
+#include "ui/ShapeTimerBoxes.h"
 
 class MyFrame;
 class DiagramView;
@@ -64,6 +65,7 @@ public:
     wxBitmap m_smile_bmp;
     wxIcon m_infoIcon;
     wxTimer m_timer;
+    ShapeTimerBoxes m_timerBoxes;
     // Null, or a client device context of this canvas that the canvas owns.
     wxDC* m_dc;
     int m_plotCount;

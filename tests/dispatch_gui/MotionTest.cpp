@@ -1,5 +1,8 @@
+#include <chrono>
 #include <string>
 #include <sys/stat.h>
+
+#include <wx/utils.h>
 
 #include <wx/cmdproc.h>
 
@@ -8,6 +11,7 @@
 #include "app/MyApp.h"
 #include "app/MyFrame.h"
 #include "document/DiagramDocument.h"
+#include "document/ObjectLookup.h"
 #include "ogl/OGL.h"
 #include "plot/DrawingLayer.h"
 #include "plot/TriMap.h"
@@ -172,27 +176,94 @@ TEST_F(MotionTest, TimerMovesNearTheIntLimitsSaturate)
     EXPECT_EQ(canvas->m_animY, -2147483647 - 1 + 20);
 }
 
-TEST_F(MotionTest, TimerBoxesDoNotNest)
+// A file whose end-point record starts the shape timer, as a user opens it.
+class ShapeTimerTest : public MotionTest {
+protected:
+    void Open(const std::string& file, int firstId)
+    {
+        WriteFileBytes(file, DiaShapeRecord(0, firstId, PALETTE_END_POINT, "200", "100") +
+                                 DiaShapeRecord(1, 7, PALETTE_ELLIPSE, "300", "100"));
+        ASSERT_NE(wxGetApp().m_docManager->CreateDocument(file, wxDOC_SILENT), nullptr);
+        ASSERT_TRUE(canvas->m_timer.IsRunning());
+    }
+    void Menu(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+    }
+    // Lets the running timer tick `ticks` more times.
+    void Ticks(size_t ticks)
+    {
+        const size_t target = Count(Trace(), tickTrace) + ticks;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Count(Trace(), tickTrace) < target && std::chrono::steady_clock::now() < deadline) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+        ASSERT_GE(Count(Trace(), tickTrace), target);
+    }
+    size_t BoxesCaptioned(const std::string& caption) const
+    {
+        size_t count = 0;
+        for (const std::string& each : boxes.Captions())
+            count += each == caption;
+        return count;
+    }
+    static constexpr const char* tickTrace = "OnTimer CALL savefunc(); param:  ";
+};
+
+// "&New..." leaves the timer running on an empty diagram: its box is shown
+// once while the diagram stays empty, and again once it was not in between.
+TEST_F(ShapeTimerTest, EmptyDiagramIsReportedOnceWhileItStaysEmpty)
 {
-    // An empty diagram: each tick reports it; a tick that arrives while the
-    // box is open does nothing.
-    int nestedTicks = 0;
+    Open("timer.dia", 1);
+    Menu(wxID_NEW);
+    Ticks(3);
+    EXPECT_EQ(BoxesCaptioned("GetObject(0) == NULL"), 1u);
+
+    Open("timer2.dia", 1);
+    Ticks(1);
+    Menu(wxID_NEW);
+    Ticks(3);
+    EXPECT_EQ(BoxesCaptioned("GetObject(0) == NULL"), 2u);
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
+    canvas->m_timer.Stop();
+}
+
+// A first shape with a negative id: one box; the shape moves on every tick.
+TEST_F(ShapeTimerTest, NegativeIdIsReportedOnceWhileItStays)
+{
+    Open("timer.dia", -3);
+    wxShape* first = NthTopLevelShape(*canvas->GetDiagram(), 0);
+    ASSERT_NE(first, nullptr);
+    const double x = first->GetX();
+    Ticks(3);
+    canvas->m_timer.Stop();
+    EXPECT_EQ(BoxesCaptioned("sid < 0"), 1u);
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_GE(first->GetX(), x + 3 * 40);
+}
+
+// Ticks that arrive while a box of the timer is open go on tracing and open
+// no second box; once it is closed, the next tick shows none while the cause stays.
+TEST_F(MotionTest, TimerTicksUnderAnOpenBoxTraceAndShowNoBox)
+{
+    int shown = 0;
     platform::SetMessageBoxHandler([&](const platform::MessageBoxRequest& request) {
-        boxes.Clear();
-        EXPECT_EQ(request.text, "OnTimer()");
         EXPECT_EQ(request.caption, "GetObject(0) == NULL");
-        if (nestedTicks++ < 3) {
+        if (shown++ == 0) {
             wxTimerEvent tick(canvas->m_timer);
-            canvas->OnTimer(tick);
+            for (int i = 0; i < 3; ++i)
+                canvas->OnTimer(tick);
         }
         return int(wxOK);
     });
     wxTimerEvent tick(canvas->m_timer);
     canvas->OnTimer(tick);
-    EXPECT_EQ(nestedTicks, 1);
-    EXPECT_EQ(Trace(), "OnTimer CALL savefunc(); param:  ");
-    canvas->OnTimer(tick); // once the box is closed, the next tick reports again
-    EXPECT_EQ(nestedTicks, 2);
+    canvas->OnTimer(tick);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Count(Trace(), "OnTimer CALL savefunc(); param:  "), 5u);
 }
 
 TEST_F(MotionTest, TimerWithoutPlotContextSaysSoAndMoves)

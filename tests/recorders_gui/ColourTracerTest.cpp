@@ -234,6 +234,29 @@ TEST_F(RecorderTest, TracerTakesBackAJumpOfIntensity)
     EXPECT_EQ(markerY, 100);
 }
 
+// A noisy picture: after the first jump the walk goes on along rows of
+// colours near the reference, each a jump from the first distance; it takes
+// them all back and says so in one box, after the walk, with their number.
+TEST_F(RecorderTest, TracerReportsItsJumpsInOneBoxWithTheirCount)
+{
+    Put(0, 100, blue);
+    Put(1, 100, blue);
+    Put(3, 100, nearBlue);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 700; ++x)
+            Put(x, y, wxColour(x * 7 % 90, (x + y) * 11 % 90, 230)); // near blue, never blue
+    m_canvas->Analyze(0, 100, *m_dc);
+    const std::string trace = Trace();
+    std::size_t jumps = 0;
+    for (auto at = trace.find("d3_"); at != std::string::npos; at = trace.find("d3_", at + 1))
+        ++jumps;
+    ASSERT_GT(jumps, 100u);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text,
+        "abs(Int px - Int px_0) > JmpIntMax+10% \n\n(" + std::to_string(jumps) + " steps)");
+    EXPECT_EQ(boxes.Boxes()[0].caption, "NE Tolerovany Skok Intenzity");
+}
+
 // The tracer reads and draws on its caller's context only: the canvas's own
 // plot context stays as it was, and only that one is released with the canvas.
 TEST_F(RecorderTest, TracerLeavesTheCanvasPlotContextAlone)

@@ -123,6 +123,20 @@ TEST_F(RecorderTest, IntegralCurveWithEqualXGivesADefinedResult)
     EXPECT_EQ(Pixel(402, 299), black);
 }
 
+// fx < sx: the first parameter is (sx - sx) / (fx - sx), a zero divided by a
+// negative number, so it is traced with its sign.
+TEST_F(RecorderTest, IntegralCurveBackwardsTracesANegativeZeroParameter)
+{
+    RecordIntegralCurve(0, 5, 0, 0, 3, 2, 0);
+    const std::string trace = Trace();
+    EXPECT_EQ(trace.rfind("-0.00000000000000 = t \n-2.00000000000000 ", 0), 0u) << trace;
+    EXPECT_NE(trace.find("Integral : pow (t0, -0.00000000000000 \n"), std::string::npos);
+    EXPECT_NE(trace.find("1.00000000000000 = t \n"), std::string::npos);
+    EXPECT_NE(trace.find("I0 : 0.00000000000000 \nI1 : 2.50000000000000 \n"), std::string::npos)
+        << trace;
+    ExpectRecords(vTriMap[0], {{5, 0, 255, 255, 255}});
+}
+
 TEST_F(RecorderTest, StartBeyondEndIsReportedAndStillDrawn)
 {
     struct Case {
@@ -264,6 +278,80 @@ TEST_F(RecorderTest, LineWalkersStopAtTheListsEnd)
         CheckTriMapLine(1, tc.x1, tc.y1, tc.x2, tc.y2);
         EXPECT_LE(Drawn().size(), 2u);
         EXPECT_TRUE(boxes.Boxes().empty());
+    }
+}
+
+// An end point beyond +-32767 does not turn the line: the direction comes
+// from the end points as given, and the walk ends where the coordinates
+// leave +-32767.
+TEST_F(RecorderTest, FarEndPointsKeepTheLinesDirection)
+{
+    RecordRedLine(0, 0, 0, 40000, 20000);
+    ASSERT_GE(vTriMap[0].size(), 100u);
+    EXPECT_EQ(vTriMap[0][0].x, 0);
+    EXPECT_EQ(vTriMap[0][0].c, 0);
+    EXPECT_EQ(vTriMap[0][1].x, 1);
+    EXPECT_EQ(vTriMap[0][1].c, 0);
+    EXPECT_EQ(vTriMap[0][2].x, 2);
+    EXPECT_EQ(vTriMap[0][2].c, 1);
+    EXPECT_EQ(vTriMap[0][99].x, 89);
+    EXPECT_EQ(vTriMap[0][99].c, 44);
+    EXPECT_EQ(Pixel(89, 44), red);
+    EXPECT_GE(vTriMap[0].back().x, 32766); // up to k = 32768 / cos theta
+    EXPECT_LE(vTriMap[0].size(), 36636u);
+
+    // The same direction, the start far out: the walk begins where x
+    // reaches -32767.
+    vTriMap[0].clear();
+    RecordRedLine(0, -40000, 7, 40000, 7);
+    ASSERT_FALSE(vTriMap[0].empty());
+    EXPECT_EQ(vTriMap[0].front().x, -32767);
+    EXPECT_EQ(vTriMap[0].front().c, 7);
+    EXPECT_EQ(vTriMap[0].back().x, 32767);
+    EXPECT_EQ(vTriMap[0].size(), 65535u);
+
+    DL5::setcolor(DL5_GREEN);
+    RecordPowerCurve(1, 0, 300, 40000, 20000);
+    ASSERT_GE(vTriMap[1].size(), 100u);
+    EXPECT_EQ(vTriMap[1][99].x, 89);
+    EXPECT_EQ(vTriMap[1][99].c, 300 - static_cast<int>(std::pow(101.0, 1.3)));
+
+    Fill(white);
+    vTriMap[2].assign(101, {0, 0, 0, 0, 0});
+    CheckTriMapLine(2, 0, 0, 40000, 20000);
+    EXPECT_EQ(Pixel(89, 44), blue);
+    EXPECT_EQ(Pixel(85, 52), white);
+}
+
+// Undefined or huge end points: ints, as the truncation gives them (NaN 0,
+// the rest saturated), and a walk that ends where +-32767 ends (the power
+// curve ends with its line; its y falls away below it).
+TEST_F(RecorderTest, WalksToUndefinedOrHugeEndPointsEnd)
+{
+    const double inf = HUGE_VAL;
+    const double nan = std::nan("");
+    struct Case {
+        double x1, y1, x2, y2;
+        std::size_t records;
+    } cases[] = {{0, 0, nan, 5, 5}, {nan, 0, 5, 5, 7}, {0, 0, inf, 0, 32767},
+        {0, 0, 1e300, 0, 32767}, {0, 0, 0, -1e300, 32767}, {0, 0, inf, inf, 46340},
+        {-1e300, 0, 0, 0, 32768}, {1e300, 5, -1e300, 5, 65535}, {-inf, 0, inf, 0, 65535}};
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(testing::Message() << tc.x1 << " " << tc.y1 << " " << tc.x2 << " " << tc.y2);
+        for (auto walker : {RecordRedLine, RecordPowerCurve}) {
+            vTriMap[0].clear();
+            walker(0, tc.x1, tc.y1, tc.x2, tc.y2);
+            // The power curve falls below the line as it likes.
+            for (const TriMapPoint& record : vTriMap[0]) {
+                ASSERT_LE(std::abs(record.x), 32767);
+                if (walker == RecordRedLine) {
+                    ASSERT_LE(std::abs(record.c), 32767);
+                }
+            }
+            if (walker == RecordRedLine) {
+                EXPECT_EQ(vTriMap[0].size(), tc.records);
+            }
+        }
     }
 }
 

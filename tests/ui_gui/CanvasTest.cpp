@@ -196,6 +196,18 @@ TEST_F(CanvasTest, RightClickOnTheEmptyCanvasAsksForARouteStep)
     EXPECT_EQ(clickState, 0);
 }
 
+// The route step and the pen setter draw on contexts of their own; when they
+// return, curDC is what it was before.
+TEST_F(CanvasTest, RightClickAndDrawColourLeaveCurDCAsItWas)
+{
+    curDC = nullptr;
+    SendMouse(canvas, wxEVT_RIGHT_DOWN, 300, 300);
+    SendMouse(canvas, wxEVT_RIGHT_UP, 300, 300);
+    EXPECT_EQ(curDC, nullptr);
+    canvas->SetDrawColour(DL5_RED);
+    EXPECT_EQ(curDC, nullptr);
+}
+
 TEST_F(CanvasTest, BackgroundDragsDrawNothing)
 {
     // Every motion traces a slope curve; with those off (as after "&New...")

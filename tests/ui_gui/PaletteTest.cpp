@@ -215,6 +215,21 @@ TEST_F(PaletteTest, ZoomOutInRunModeRunsTheRunDispatcherThreeTimes)
     EXPECT_TRUE(palette->GetToolState(PALETTE_POINTER));
 }
 
+// The middle call of the zoom sequence runs a route step on the dispatcher's
+// own context; once the click is handled, curDC no longer points at it.
+TEST_F(PaletteTest, ZoomSequenceLeavesCurDCAsItWas)
+{
+    for (int mode : {PALETTE_RUN, PALETTE_COMPUTE}) {
+        SCOPED_TRACE(mode);
+        ClickTool(palette, mode);
+        curDC = nullptr;
+        for (int zoom : {PALETTE_ZOOM_IN, PALETTE_ZOOM_OUT}) {
+            ClickTool(palette, zoom);
+            EXPECT_EQ(curDC, nullptr);
+        }
+    }
+}
+
 TEST_F(PaletteTest, ZoomInComputeModeTracesTheModeAndRunsTheSequence)
 {
     ClickTool(palette, PALETTE_COMPUTE);
