@@ -12,6 +12,7 @@
 #include "ogl/OGL.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
+#include "platform/PagePrintout.h"
 #include "ui/MyCanvas.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DiagramView, wxView);
@@ -95,6 +96,11 @@ void DiagramView::OnDraw(wxDC* dc)
     dc->DrawRectangle(markerX, markerY, 15, 25);
     dc->SetBackground(wxBrush(markerColour, wxBRUSHSTYLE_SOLID));
     dc->DrawRectangle(markerX, markerY, 10, 20);
+}
+
+wxPrintout* DiagramView::OnCreatePrintout()
+{
+    return new platform::PagePrintout(this);
 }
 
 void DiagramView::OnUpdate(wxView*, wxObject*)
