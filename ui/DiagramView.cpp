@@ -159,7 +159,10 @@ void DiagramView::OnOpenIni(wxCommandEvent&)
     DiagramDocument* doc = DiagramOf(GetDocument());
     if (!doc)
         return;
-    doc->LoadObject(wxString(platform::NativePath("C:\\SYSTEM\\ogl\\Path_3.dia")));
+    // The diagram shown is now another file's, not what the document's own
+    // file holds: it is unsaved work.
+    if (doc->LoadObject(wxString(platform::NativePath("C:\\SYSTEM\\ogl\\Path_3.dia"))))
+        doc->Modify(true);
     // The loader replaced the diagram's shapes: show what it holds now.
     OnUpdate(this, nullptr);
 }
