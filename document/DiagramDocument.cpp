@@ -12,6 +12,7 @@
 #include <wx/log.h>
 
 #include "document/DocumentText.h"
+#include "document/LabelText.h"
 #include "document/MyEvtHandler.h"
 #include "document/ParallelLists.h"
 #include "platform/MessageBox.h"
@@ -42,11 +43,11 @@ void AppendFlag(std::string& text, bool flag, const std::string& lineEnd)
     text += lineEnd;
 }
 
-// The label carried by the shape's handler; none for shapes the program did not make.
-wxString LabelOf(wxShape* shape)
+// The label line of the shape's handler; none for shapes the program did not make.
+std::string LabelLineOf(wxShape* shape)
 {
     auto* handler = dynamic_cast<MyEvtHandler*>(shape->GetEventHandler());
-    return handler ? handler->m_label : wxString();
+    return handler ? LabelBytes(*handler) : std::string();
 }
 
 const char* const saveCaption = "DiagramDocument::SaveObject()";
@@ -143,9 +144,9 @@ std::ostream& DiagramDocument::SaveObject(std::ostream& stream)
         AppendDouble(record, shape->GetMaintainAspectRatio() ? 1.0 : 0.0, lineEnd);
         AppendDouble(record, shape->GetDisableLabel() ? 1.0 : 0.0, lineEnd);
         AppendDouble(record, shape->GetAttachmentMode(), lineEnd);
-        const wxString label = LabelOf(shape);
+        const std::string label = LabelLineOf(shape);
         if (!label.empty()) {
-            record += label.utf8_str().data();
+            record += label;
             record += lineEnd;
         }
         record += lineEnd;
