@@ -35,10 +35,10 @@ public:
           m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
     {
         // The toolkit hands the printer context to the print job's pages;
-        // here its drawing lands on this page instead of a file.
+        // here the page it draws on is this one.
         GtkPrintOperation* job = gtk_print_operation_new();
         gtk_print_operation_set_n_pages(job, 1);
-        gtk_print_operation_set_export_filename(job, "unused.pdf"); // gets nothing
+        gtk_print_operation_set_export_filename(job, "unused.pdf"); // the job's own, blank
         g_signal_connect(job, "draw-page", G_CALLBACK(&PrintedPage::DrawPage), this);
         m_result = gtk_print_operation_run(job, GTK_PRINT_OPERATION_ACTION_EXPORT, nullptr, nullptr);
         g_object_unref(job);
