@@ -12,6 +12,8 @@ wxString LabelText(const std::string& bytes)
 
 std::string LabelBytes(const MyEvtHandler& handler)
 {
+    if (handler.m_label.empty())
+        return std::string();
     if (!handler.m_fileLabel.empty() && LabelText(handler.m_fileLabel) == handler.m_label)
         return handler.m_fileLabel;
     return std::string(handler.m_label.utf8_str());
