@@ -157,15 +157,20 @@ TEST_F(PrintTest, PageAfterACurveToolIsWhiteBehindTheDiagram)
     // What the canvas shows at the same places, its whole diagram redrawn.
     canvas->Refresh();
     SettleWindows();
-    platform::CanvasSurface& surface = platform::CanvasSurface::Of(canvas);
-    auto screen = [&](int x, int y) { return static_cast<long>(surface.PixelRow(y)[x] & 0xFFFFFF); };
+    auto screen = [&](int x, int y) {
+        unsigned char r = 0, g = 0, b = 0;
+        if (!platform::CanvasSurface::Of(canvas).GetPixel(x, y, r, g, b))
+            return -1L;
+        return static_cast<long>((r << 16) | (g << 8) | b);
+    };
 
+    // Far from the diagram, beyond the canvas's window: plain paper.
+    EXPECT_EQ(Kind(page.At(700, 1000)), 'w') << std::hex << page.At(700, 1000);
     struct Place {
         const char* what;
         int x, y;
         char kind;
     } places[] = {
-        {"paper far from the diagram", 700, 1000, 'w'},
         {"paper between the shapes", 270, 120, 'w'},
         {"inside a box", 120, 185, 'w'},
         {"inside the other box", 435, 215, 'w'},
