@@ -3,7 +3,29 @@
 #include <fstream>
 #include <vector>
 
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+
+#include "document/DiagramDocument.h"
+#include "platform/Dialogs.h"
 #include "platform/MessageBox.h"
+
+namespace {
+
+// The visible templates, in the order they were made.
+std::vector<wxDocTemplate*> VisibleTemplates(const wxList& all)
+{
+    std::vector<wxDocTemplate*> templates;
+    for (wxList::compatibility_iterator node = all.GetFirst(); node; node = node->GetNext()) {
+        auto* docTemplate = static_cast<wxDocTemplate*>(node->GetData());
+        if (docTemplate->IsVisible())
+            templates.push_back(docTemplate);
+    }
+    return templates;
+}
+
+} // namespace
 
 DiagramDocManager::DiagramDocManager()
     : wxDocManager(0, true)
@@ -19,13 +41,7 @@ wxDocument* DiagramDocManager::CreateDocument(const wxString& path, long flags)
     // the file is chosen and checked here first.
     wxString file = path;
     if (file.empty()) {
-        std::vector<wxDocTemplate*> templates;
-        for (wxList::compatibility_iterator node = m_templates.GetFirst(); node;
-             node = node->GetNext()) {
-            auto* docTemplate = static_cast<wxDocTemplate*>(node->GetData());
-            if (docTemplate->IsVisible())
-                templates.push_back(docTemplate);
-        }
+        std::vector<wxDocTemplate*> templates = VisibleTemplates(m_templates);
         if (templates.empty())
             return nullptr;
         if (!SelectDocumentPath(&templates[0], static_cast<int>(templates.size()), file, flags))
@@ -37,5 +53,38 @@ wxDocument* DiagramDocManager::CreateDocument(const wxString& path, long flags)
             "wxDocManager::CreateDocument()");
         return nullptr;
     }
+    if (!DiagramDocument::CanTakeIn(file))
+        return nullptr;
     return wxDocManager::CreateDocument(file, flags);
+}
+
+wxDocTemplate* DiagramDocManager::SelectDocumentPath(wxDocTemplate** templates, int noTemplates,
+                                                     wxString& path, long, bool)
+{
+    platform::FileRequest request;
+    request.message = "Open File";
+    request.defaultDir = GetLastDirectory();
+    for (int i = 0; i < noTemplates; ++i) {
+        if (!request.wildcard.empty())
+            request.wildcard += "|";
+        request.wildcard += templates[i]->GetDescription() + " (" + templates[i]->GetFileFilter() +
+                            ")|" + templates[i]->GetFileFilter();
+    }
+    request.flags = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    request.parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    const wxString chosen = platform::AskFileName(request);
+    if (chosen.empty())
+        return nullptr;
+    SetLastDirectory(wxPathOnly(chosen));
+    path = chosen;
+    return FindTemplateForPath(chosen);
+}
+
+wxDocTemplate* DiagramDocManager::FindTemplateForPath(const wxString& path)
+{
+    if (wxDocTemplate* matching = wxDocManager::FindTemplateForPath(path))
+        return matching;
+    // Whatever its name, a file is opened as a diagram.
+    const std::vector<wxDocTemplate*> templates = VisibleTemplates(m_templates);
+    return templates.empty() ? nullptr : templates.front();
 }

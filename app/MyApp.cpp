@@ -10,6 +10,7 @@
 #include "document/DiagramDocument.h"
 #include "ogl/OGL.h"
 #include "platform/Exit.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/MessageBox.h"
 #include "ui/DiagramView.h"
 #include "ui/MyCanvas.h"
@@ -19,6 +20,7 @@ MyApp::MyApp()
     : m_frame(nullptr),
       m_docManager(nullptr)
 {
+    platform::FailWritesPastFileSizeLimit();
     ClearTrace();
 }
 

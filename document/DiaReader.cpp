@@ -12,6 +12,7 @@
 #include "app/MyFrame.h"
 #include "document/DiagramCommand.h"
 #include "document/DocumentText.h"
+#include "document/LabelText.h"
 #include "document/MyEvtHandler.h"
 #include "document/ObjectLookup.h"
 #include "document/ParallelLists.h"
@@ -89,15 +90,6 @@ bool CanRead(const std::string& file)
 {
     std::ifstream in(platform::NativePath(file), std::ios::binary);
     return static_cast<bool>(in);
-}
-
-// Label text from the file's bytes: UTF-8 when it is, else taken byte for byte.
-wxString LabelText(const std::string& word)
-{
-    wxString text = wxString::FromUTF8(word.data(), word.size());
-    if (text.empty())
-        text = wxString::From8BitData(word.data(), word.size());
-    return text;
 }
 
 } // namespace
@@ -220,8 +212,10 @@ bool DiagramDocument::LoadObject(const std::string& strFile)
         if (!record.label.empty()) {
             if (wxShape* node = NthTopLevelShape(m_diagram, i)) {
                 const wxString label = LabelText(record.label);
-                if (auto* handler = dynamic_cast<MyEvtHandler*>(node->GetEventHandler()))
+                if (auto* handler = dynamic_cast<MyEvtHandler*>(node->GetEventHandler())) {
                     handler->m_label = label;
+                    handler->m_fileLabel = record.label;
+                }
                 node->AddText(label);
             }
         }

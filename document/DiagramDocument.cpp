@@ -12,6 +12,7 @@
 #include <wx/log.h>
 
 #include "document/DocumentText.h"
+#include "document/LabelText.h"
 #include "document/MyEvtHandler.h"
 #include "document/ParallelLists.h"
 #include "platform/MessageBox.h"
@@ -42,11 +43,11 @@ void AppendFlag(std::string& text, bool flag, const std::string& lineEnd)
     text += lineEnd;
 }
 
-// The label carried by the shape's handler; none for shapes the program did not make.
-wxString LabelOf(wxShape* shape)
+// The label line of the shape's handler; none for shapes the program did not make.
+std::string LabelLineOf(wxShape* shape)
 {
     auto* handler = dynamic_cast<MyEvtHandler*>(shape->GetEventHandler());
-    return handler ? handler->m_label : wxString();
+    return handler ? LabelBytes(*handler) : std::string();
 }
 
 const char* const saveCaption = "DiagramDocument::SaveObject()";
@@ -56,6 +57,44 @@ void ShowLoadFailure(const wxString& reason)
     platform::ShowMessageBox("The document was not loaded: " + reason + ".",
                              "DiagramDocument::LoadObject(wxInputStream& stream)",
                              wxOK | wxICON_ERROR | wxCENTRE);
+}
+
+// Copies the whole stream into a new temporary file and returns its name.
+// When that fails, the box says so, no file is left and the name is empty.
+wxString CopyToTemporaryFile(std::istream& stream)
+{
+    wxString tempName;
+    {
+        wxLogNull quiet; // the failure is reported below
+        tempName = wxFileName::CreateTempFileName("diag");
+    }
+    if (tempName.empty()) {
+        ShowLoadFailure("no temporary file can be made");
+        return tempName;
+    }
+    bool copied = false;
+    {
+        std::ofstream copy(tempName.fn_str(), std::ios::binary | std::ios::trunc);
+        if (copy && stream.rdbuf()) {
+            // An empty stream copies nothing, which sets the copy's failbit.
+            if (stream.peek() == std::char_traits<char>::eof())
+                copied = !stream.bad();
+            else
+                copied = static_cast<bool>(copy << stream.rdbuf());
+            // A write that failed part way (a full disk, a file-size limit)
+            // leaves some of the stream unread.
+            copied = copied && stream.peek() == std::char_traits<char>::eof();
+        }
+        copy.close();
+        copied = copied && !copy.fail();
+    }
+    stream.clear(stream.rdstate() & ~std::ios::eofbit & ~std::ios::failbit);
+    if (!copied) {
+        wxRemoveFile(tempName);
+        ShowLoadFailure("it could not be copied to a temporary file");
+        return wxString();
+    }
+    return tempName;
 }
 
 } // namespace
@@ -105,9 +144,9 @@ std::ostream& DiagramDocument::SaveObject(std::ostream& stream)
         AppendDouble(record, shape->GetMaintainAspectRatio() ? 1.0 : 0.0, lineEnd);
         AppendDouble(record, shape->GetDisableLabel() ? 1.0 : 0.0, lineEnd);
         AppendDouble(record, shape->GetAttachmentMode(), lineEnd);
-        const wxString label = LabelOf(shape);
+        const std::string label = LabelLineOf(shape);
         if (!label.empty()) {
-            record += label.utf8_str().data();
+            record += label;
             record += lineEnd;
         }
         record += lineEnd;
@@ -121,40 +160,24 @@ std::ostream& DiagramDocument::SaveObject(std::ostream& stream)
 std::istream& DiagramDocument::LoadObject(std::istream& stream)
 {
     AppendTrace("DiagramDocument::LoadObject(wxInputStream& stream) \n");
-    wxString tempName;
-    {
-        wxLogNull quiet; // the failure is reported below
-        tempName = wxFileName::CreateTempFileName("diag");
-    }
+    const wxString tempName = CopyToTemporaryFile(stream);
     if (tempName.empty()) {
-        ShowLoadFailure("no temporary file can be made");
         stream.setstate(std::ios::failbit);
         return stream;
     }
-    const std::string fileName(tempName.fn_str());
-    bool copied = false;
-    {
-        std::ofstream copy(fileName, std::ios::binary | std::ios::trunc);
-        if (copy && stream.rdbuf()) {
-            // An empty stream copies nothing, which sets the copy's failbit.
-            if (stream.peek() == std::char_traits<char>::eof())
-                copied = !stream.bad();
-            else
-                copied = static_cast<bool>(copy << stream.rdbuf());
-        }
-        copy.close();
-        copied = copied && !copy.fail();
-    }
-    stream.clear(stream.rdstate() & ~std::ios::eofbit & ~std::ios::failbit);
-    if (!copied) {
-        wxRemoveFile(tempName);
-        ShowLoadFailure("it could not be copied to a temporary file");
-        stream.setstate(std::ios::failbit);
-        return stream;
-    }
-    LoadObject(fileName);
+    LoadObject(std::string(tempName.fn_str()));
     wxRemoveFile(tempName);
     return stream;
+}
+
+bool DiagramDocument::CanTakeIn(const wxString& file)
+{
+    std::ifstream store(file.fn_str(), std::ios::binary);
+    const wxString tempName = CopyToTemporaryFile(store);
+    if (tempName.empty())
+        return false;
+    wxRemoveFile(tempName);
+    return true;
 }
 
 bool DiagramDocument::DoOpenDocument(const wxString& file)

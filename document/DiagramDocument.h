@@ -24,6 +24,13 @@ public:
     bool OnCloseDocument() override;
     // Asks whether to save a modified document, through the program's message box.
     bool OnSaveModified() override;
+    // Asks for the file through the program's file dialog; a name without an
+    // extension is saved with ".dia".
+    bool SaveAs() override;
+
+    // Whether the file can be taken in whole, as opening it does (copied into
+    // a temporary file); says why not in the loader's box, leaving nothing behind.
+    static bool CanTakeIn(const wxString& file);
 
     // Reload from a file: takes the shapes out of the diagram, then reads it.
     // A file that cannot be read is reported and changes nothing (false).

@@ -2,6 +2,8 @@
 // The handler in front of every shape and line the program adds: carries the
 // shape's label, patches the colour code on a left click, joins shapes by a
 // right drag.
+#include <string>
+
 #include <wx/string.h>
 
 #include "ogl/OGL.h"
@@ -23,6 +25,9 @@ public:
     void LinkToNthShape(int n);
 
     wxString m_label;
+    // The label line's bytes as the file held them; empty for a label that
+    // was never read from a file.
+    std::string m_fileLabel;
 
 private:
     void DrawRubberBand(double x, double y);

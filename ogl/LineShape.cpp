@@ -316,7 +316,22 @@ void wxLineShape::OnDraw(wxDC& dc)
 
 void wxLineShape::OnDrawContents(wxDC& dc)
 {
+    if (!m_lineControlPoints || m_lineControlPoints->GetCount() < 2) {
+        wxShape::OnDrawContents(dc);
+        return;
+    }
+    // The label sits at the middle of the line as drawn, whatever the
+    // position holds (the document writer stores the end ids there): the
+    // middle control point, or the middle of the middle segment.
+    const std::size_t count = m_lineControlPoints->GetCount();
+    const wxRealPoint* a = PointOf(m_lineControlPoints->Item((count - 1) / 2));
+    const wxRealPoint* b = PointOf(m_lineControlPoints->Item(count / 2));
+    const double x = m_xpos, y = m_ypos;
+    m_xpos = (a->x + b->x) / 2;
+    m_ypos = (a->y + b->y) / 2;
     wxShape::OnDrawContents(dc);
+    m_xpos = x;
+    m_ypos = y;
 }
 
 void wxLineShape::OnErase(wxDC& dc)

@@ -2,7 +2,11 @@
 
 #include <wx/colordlg.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/textdlg.h>
+
+#include "platform/MessageBox.h"
 
 namespace platform {
 
@@ -12,14 +16,35 @@ DialogHandlers& Handlers()
     static DialogHandlers handlers;
     return handlers;
 }
+// The name to save to: the chosen one, with the default extension when it
+// has none; empty when the user keeps an existing file of that name.
+wxString WithExtension(const wxString& chosen, const FileRequest& r)
+{
+    wxFileName name(chosen);
+    if (!name.GetExt().empty())
+        return chosen;
+    name.SetExt(r.extension);
+    const wxString path = name.GetFullPath();
+    if ((r.flags & wxFD_OVERWRITE_PROMPT) && wxFileExists(path) &&
+        ShowMessageBox(wxString::Format("A file named \"%s\" already exists. Do you want to "
+                                        "replace it?",
+                                        name.GetFullName()),
+                       r.message, wxYES_NO | wxICON_QUESTION | wxCENTRE, r.parent) != wxYES)
+        return wxString();
+    return path;
+}
+
 } // namespace
 
 wxString AskFileName(const FileRequest& r)
 {
-    if (Handlers().fileName)
-        return Handlers().fileName(r);
-    return wxFileSelector(r.message, r.defaultDir, r.defaultFile, r.extension, r.wildcard,
-                          r.flags, r.parent);
+    const wxString chosen = Handlers().fileName
+                                ? Handlers().fileName(r)
+                                : wxFileSelector(r.message, r.defaultDir, r.defaultFile,
+                                                 r.extension, r.wildcard, r.flags, r.parent);
+    if (chosen.empty() || !(r.flags & wxFD_SAVE) || r.extension.empty())
+        return chosen;
+    return WithExtension(chosen, r);
 }
 
 std::optional<wxString> AskText(const TextRequest& r)

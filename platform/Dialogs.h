@@ -14,7 +14,10 @@ struct FileRequest {
     int flags;
     wxWindow* parent;
 };
-// As wxFileSelector: the chosen path, or empty when cancelled.
+// As wxFileSelector: the chosen path, or empty when cancelled. A name chosen
+// to save to that has no extension gets the request's extension, as the
+// file dialogs of other platforms add it; when a file of that name exists,
+// the user is asked whether to replace it (No cancels).
 wxString AskFileName(const FileRequest& request);
 
 struct TextRequest {

@@ -5,6 +5,15 @@
 
 namespace platform {
 
+namespace {
+std::string driveRoot;
+} // namespace
+
+void SetDriveRoot(const std::string& folder)
+{
+    driveRoot = folder;
+}
+
 std::string NativePath(const std::string& windowsName)
 {
     if (windowsName.find('\\') == std::string::npos)
@@ -12,7 +21,7 @@ std::string NativePath(const std::string& windowsName)
     std::string path = windowsName;
     std::replace(path.begin(), path.end(), '\\', '/');
     if (path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':')
-        path.erase(0, 2);
+        path.replace(0, 2, driveRoot);
     return path;
 }
 

@@ -8,4 +8,8 @@ namespace platform {
 // backslash are returned as they stand.
 std::string NativePath(const std::string& windowsName);
 
+// The folder that a drive "C:" stands for; empty (the default) is the
+// file-system root. Tests point the fixed paths into a folder of their own.
+void SetDriveRoot(const std::string& folder);
+
 } // namespace platform

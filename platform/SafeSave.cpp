@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -62,25 +61,6 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
-// While alive, writing past a file-size limit fails with an error instead
-// of ending the process.
-class FileSizeSignalIgnored {
-public:
-    FileSizeSignalIgnored()
-    {
-        struct sigaction ignore = {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        sigaction(SIGXFSZ, &ignore, &m_previous);
-    }
-    ~FileSizeSignalIgnored() { sigaction(SIGXFSZ, &m_previous, nullptr); }
-    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
-    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
-
-private:
-    struct sigaction m_previous;
-};
-
 } // namespace
 
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& error)
@@ -93,7 +73,6 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, std:
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
 
-    FileSizeSignalIgnored noSignal;
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
         error = std::string("no file can be made in its folder (") + std::strerror(errno) + ")";

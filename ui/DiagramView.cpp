@@ -12,6 +12,7 @@
 #include "ogl/OGL.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
+#include "platform/PagePrintout.h"
 #include "ui/MyCanvas.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DiagramView, wxView);
@@ -97,6 +98,11 @@ void DiagramView::OnDraw(wxDC* dc)
     dc->DrawRectangle(markerX, markerY, 10, 20);
 }
 
+wxPrintout* DiagramView::OnCreatePrintout()
+{
+    return new platform::PagePrintout(this);
+}
+
 void DiagramView::OnUpdate(wxView*, wxObject*)
 {
     if (m_canvas)
@@ -153,7 +159,10 @@ void DiagramView::OnOpenIni(wxCommandEvent&)
     DiagramDocument* doc = DiagramOf(GetDocument());
     if (!doc)
         return;
-    doc->LoadObject(wxString(platform::NativePath("C:\\SYSTEM\\ogl\\Path_3.dia")));
+    // The diagram shown is now another file's, not what the document's own
+    // file holds: it is unsaved work.
+    if (doc->LoadObject(wxString(platform::NativePath("C:\\SYSTEM\\ogl\\Path_3.dia"))))
+        doc->Modify(true);
     // The loader replaced the diagram's shapes: show what it holds now.
     OnUpdate(this, nullptr);
 }

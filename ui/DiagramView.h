@@ -17,6 +17,8 @@ public:
     void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
     bool OnCreate(wxDocument* doc, long flags) override;
     bool OnClose(bool deleteWindow = true) override;
+    // File > Print: the diagram on white paper.
+    wxPrintout* OnCreatePrintout() override;
 
     wxShape* FindSelectedShape();
 

@@ -65,25 +65,6 @@ private:
     int* m_deleted;
 };
 
-// Runs body in a forked child and returns its exit code; -signal when a
-// signal ended it, -1000 when it did not end in time.
-int RunInChild(const std::function<int()>& body)
-{
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(body());
-    int status = 0;
-    for (int i = 0; i < 600; ++i) {
-        if (waitpid(child, &status, WNOHANG) == child)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-        usleep(50000);
-    }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return -1000;
-}
-
 class KeepWorkTest : public ReaderGuiTest {
 protected:
     // Two shapes with labels of several words and a line, saved to doc.dia.

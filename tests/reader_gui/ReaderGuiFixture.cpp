@@ -1,5 +1,11 @@
 #include "ReaderGuiFixture.h"
 
+#include <csignal>
+#include <cstdio>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <wx/cmdproc.h>
 #include <wx/docview.h>
 
@@ -115,4 +121,21 @@ std::vector<std::string> BoxTexts(const MessageBoxRecorder& boxes)
     for (const auto& box : boxes.Boxes())
         texts.push_back(box.text.ToStdString());
     return texts;
+}
+
+int RunInChild(const std::function<int()>& body)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    for (int i = 0; i < 600; ++i) {
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        usleep(50000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return -1000;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The whole program started headless, with its current document, and the
 // helpers the reader and shape-handler tests share.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ protected:
     DiagramDocument* doc = nullptr;
     wxCommandProcessor* processor = nullptr;
 };
+
+// Runs body in a forked child and returns its exit code; -signal when a
+// signal ended it, -1000 when it did not end in time.
+int RunInChild(const std::function<int()>& body);
 
 // The box texts, in order.
 std::vector<std::string> BoxTexts(const MessageBoxRecorder& boxes);
