@@ -55,6 +55,13 @@ wxDocument* DiagramDocManager::CreateDocument(const wxString& path, long flags)
     }
     if (!DiagramDocument::CanTakeIn(file))
         return nullptr;
+    // The framework only activates a document already open from this file,
+    // which may have been emptied by New or changed since: it is closed
+    // (after the save offer) so that the file is read again.
+    if (wxDocument* open = FindDocumentByPath(file)) {
+        if (!CloseDocument(open))
+            return nullptr;
+    }
     return wxDocManager::CreateDocument(file, flags);
 }
 
