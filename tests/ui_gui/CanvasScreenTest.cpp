@@ -15,10 +15,13 @@
 
 #include "../ogl_gui/ScreenReader.h"
 #include "AppFixture.h"
+#include "PixelFixture.h"
 #include "TestSupport.h"
 #include "UiTestSupport.h"
 #include "app/MyApp.h"
 #include "app/MyFrame.h"
+#include "document/DiagramDocument.h"
+#include "ogl/OGL.h"
 #include "platform/CanvasSurface.h"
 #include "ui/EditorToolPalette.h"
 #include "ui/MyCanvas.h"
@@ -195,6 +198,33 @@ TEST_F(CanvasScreenTest, CloseNewAndOpenIniShowWhatTheDocumentHolds)
         EXPECT_TRUE(ScreenShowsBuffer());
         EXPECT_TRUE(after == FullRepaint());
     }
+}
+
+// Shapes of every kind with their labels, arrowed lines with theirs, a
+// selected shape's handles and the marker, as a full repaint shows them: the
+// same pixels as when the fixture was made.
+TEST_F(CanvasScreenTest, AFullRepaintShowsALabelledDiagramAsBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(Place(0));
+    Menu(wxID_NEW); // no slope curves
+    std::string text = DiaShapeRecord(0, 1, PALETTE_RECTANGLE, "60", "50", "Rect") +
+                       DiaShapeRecord(1, 2, PALETTE_ROUNDED_RECTANGLE, "185", "45", "Round one") +
+                       DiaLineRecord(2, 3, 1, 2, "a") +
+                       DiaShapeRecord(3, 4, PALETTE_ELLIPSE, "70.5", "150", "Oval") +
+                       DiaShapeRecord(4, 5, PALETTE_TRIANGLE, "190", "145", "Tri") +
+                       DiaLineRecord(5, 6, 2, 5, "b label") + DiaLineRecord(6, 7, 4, 1, "c") +
+                       DiaShapeRecord(7, 8, PALETTE_RECTANGLE, "290", "110", "Wide label here") +
+                       DiaLineRecord(8, 9, 5, 8, "d") + DiaShapeRecord(9, 10, PALETTE_ELLIPSE, "300", "30");
+    WriteFileBytes("labelled.dia", text);
+    ASSERT_NE(wxGetApp().m_docManager->CreateDocument("labelled.dia", wxDOC_SILENT), nullptr);
+    auto* doc = wxDynamicCast(wxGetApp().m_docManager->GetCurrentDocument(), DiagramDocument);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->m_diagram.GetCount(), 10);
+    static_cast<wxShape*>(doc->m_diagram.GetShapeList()->Item(3)->GetData())->Select(true);
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    ASSERT_TRUE(Repainted());
+    EXPECT_TRUE(PixelsMatchFixture(Screen(), canvas->GetClientSize().x, "labelled_diagram.png"));
 }
 
 TEST_F(CanvasScreenTest, ScrollBarsAreClassicAndNothingOverlaysTheDrawing)
