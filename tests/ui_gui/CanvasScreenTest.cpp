@@ -11,6 +11,7 @@
 #include <wx/docview.h>
 #include <wx/bitmap.h>
 #include <wx/image.h>
+#include <wx/statusbr.h>
 #include <wx/utils.h>
 
 #include "../ogl_gui/ScreenReader.h"
@@ -225,6 +226,55 @@ TEST_F(CanvasScreenTest, AFullRepaintShowsALabelledDiagramAsBefore)
 
     ASSERT_TRUE(Repainted());
     EXPECT_TRUE(PixelsMatchFixture(Screen(), canvas->GetClientSize().x, "labelled_diagram.png"));
+}
+
+// Pointer motions show their position in the status bar without repainting
+// it on each motion: it is repainted when the event loop runs, and then shows
+// the last motion's position.
+TEST_F(CanvasScreenTest, TheStatusBarShowsTheLastMotionOnceTheLoopHasRun)
+{
+    ASSERT_NO_FATAL_FAILURE(Place(1));
+    Menu(wxID_NEW); // no slope curves
+    wxStatusBar* bar = frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    const wxSize size = bar->GetClientSize();
+    auto shown = [bar, size] {
+        const wxPoint at = bar->ClientToScreen(wxPoint(0, 0));
+        return ReadScreenArea(at.x, at.y, size.x, size.y);
+    };
+    // What the bar shows for a text, once it has been painted.
+    auto showing = [&](const wxString& text) {
+        frame->SetStatusText(text, 0);
+        std::vector<long> before;
+        EXPECT_TRUE(Eventually([&] {
+            const std::vector<long> now = shown();
+            const bool steady = now == before;
+            before = now;
+            return steady;
+        }));
+        return before;
+    };
+    const std::vector<long> blank = showing("");
+
+    int paints = 0;
+    bar->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    for (int i = 0; i < 20; ++i)
+        SendMouse(canvas, wxEVT_MOTION, 40 + 7 * i, 30 + 5 * i);
+    EXPECT_EQ(paints, 0);
+    const std::string last = StatusText(frame);
+    ASSERT_EQ(last.rfind("Current mouse position: ", 0), 0u) << last;
+    EXPECT_TRUE(shown() == blank); // nothing painted yet
+
+    SettleWindows();
+    EXPECT_GE(paints, 1);
+    const std::vector<long> afterLoop = shown();
+    EXPECT_FALSE(afterLoop == blank);
+    // The same pixels as the last text alone gives.
+    showing("");
+    EXPECT_TRUE(afterLoop == showing(last));
 }
 
 TEST_F(CanvasScreenTest, ScrollBarsAreClassicAndNothingOverlaysTheDrawing)
