@@ -3,6 +3,7 @@
 // coordinates clipped.
 #include "platform/CanvasSurface.h"
 #include "platform/SurfaceInternal.h"
+#include "platform/TextLayouts.h"
 
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
@@ -32,6 +33,24 @@ public:
         gc->SetAntialiasMode(wxANTIALIAS_NONE);
     }
 
+    // Making the back end's pen, brush or font is not cheap: only a change
+    // makes one.
+    void SetPen(const wxPen& pen) override
+    {
+        if (!(pen.IsOk() && m_pen.IsOk() && pen == m_pen))
+            wxGCDCImpl::SetPen(pen);
+    }
+    void SetBrush(const wxBrush& brush) override
+    {
+        if (!(brush.IsOk() && m_brush.IsOk() && brush == m_brush))
+            wxGCDCImpl::SetBrush(brush);
+    }
+    void SetFont(const wxFont& font) override
+    {
+        if (!(font.IsOk() && font.IsSameAs(m_font)))
+            wxGCDCImpl::SetFont(font);
+    }
+
     void SetLogicalFunction(wxRasterOperationMode function) override
     {
         if (function == wxINVERT) {
@@ -50,6 +69,10 @@ public:
     }
     wxCoord LogicalToDeviceX(wxCoord x) const override { return Saturate(DevX(x)); }
     wxCoord LogicalToDeviceY(wxCoord y) const override { return Saturate(DevY(y)); }
+
+    // How far a drawing reaches past the points it was given: the pen's
+    // width, and a little more for caps and joins.
+    int PenMargin() const { return 2 + (m_pen.IsOk() ? std::min(m_pen.GetWidth(), 1000) : 0); }
 
     // The device rectangle drawn on since the bounding box was reset, grown
     // by margin and cut to the buffer; false when nothing was drawn.
@@ -182,10 +205,52 @@ public:
         Drawn();
     }
 
+    // Text is measured and laid out once for each font and text.
+    void DoGetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
+                         wxCoord* externalLeading, const wxFont* theFont) const override
+    {
+        const wxFont& font = theFont ? *theFont : m_font;
+        if (!font.IsOk()) {
+            wxGCDCImpl::DoGetTextExtent(text, width, height, descent, externalLeading, theFont);
+            return;
+        }
+        const detail::TextExtent extent = detail::TextLayouts::Shared().Extent(font, text, [&] {
+            detail::TextExtent measured;
+            wxGCDCImpl::DoGetTextExtent(text, &measured.width, &measured.height, &measured.descent,
+                                        &measured.leading, theFont);
+            return measured;
+        });
+        if (width)
+            *width = extent.width;
+        if (height)
+            *height = extent.height;
+        if (descent)
+            *descent = extent.descent;
+        if (externalLeading)
+            *externalLeading = extent.leading;
+    }
+
     // Text and pictures anchored far away lie off the buffer.
     void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override
     {
-        IfNear(x, y, [&] { wxGCDCImpl::DoDrawText(text, x, y); });
+        IfNear(x, y, [&] {
+            // What the library does for one line on a transparent background,
+            // with the line's layout kept.
+            if (text.empty() || text.find('\n') != wxString::npos || !m_font.IsOk() ||
+                m_backgroundMode != wxBRUSHSTYLE_TRANSPARENT || !m_logicalFunctionSupported) {
+                wxGCDCImpl::DoDrawText(text, x, y);
+                return;
+            }
+            auto* cr = static_cast<cairo_t*>(m_graphicContext->GetNativeContext());
+            const wxColour& colour = m_textForegroundColour;
+            cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                                  colour.Alpha() / 255.0);
+            detail::TextLayouts::Shared().Draw(cr, m_font, text, x, y);
+            wxCoord width = 0, height = 0;
+            DoGetTextExtent(text, &width, &height, nullptr, nullptr, nullptr);
+            CalcBoundingBox(x, y);
+            CalcBoundingBox(x + width, y + height);
+        });
     }
     void DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool useMask) override
     {
@@ -278,12 +343,22 @@ private:
         Drawn();
     }
 
-    // A loop that keeps drawing without returning to the event loop still
-    // shows its progress: now and then a drawing call presents.
+    // Each drawing call marks what it covered as changed, so that what is
+    // shown again is what changed. A loop that keeps drawing without
+    // returning to the event loop still shows its progress: now and then a
+    // drawing call presents.
     void Drawn()
     {
+        auto* owner = static_cast<CanvasDC*>(GetOwner());
+        // A paint DC shows the whole buffer when it ends.
+        if (owner->IsPainting())
+            return;
+        wxRect area;
+        if (DrawnArea(PenMargin(), area))
+            m_surface->MarkDirty(area);
+        ResetBoundingBox();
         if (m_surface->PresentDue())
-            static_cast<CanvasDC*>(GetOwner())->PresentIfDrawing();
+            owner->Present();
     }
 
     CanvasSurface* m_surface;
@@ -338,9 +413,9 @@ void CanvasDC::PresentIfDrawing()
 
 void CanvasDC::Present()
 {
-    const int margin = 2 + (GetPen().IsOk() ? std::min(GetPen().GetWidth(), 1000) : 0);
+    const auto* impl = static_cast<const CanvasDCImpl*>(GetImpl());
     wxRect area;
-    if (static_cast<const CanvasDCImpl*>(GetImpl())->DrawnArea(margin, area))
+    if (impl->DrawnArea(impl->PenMargin(), area))
         m_surface->MarkDirty(area);
     ResetBoundingBox();
     m_surface->Present();
