@@ -3,6 +3,7 @@
 // coordinates clipped.
 #include "platform/CanvasSurface.h"
 #include "platform/SurfaceInternal.h"
+#include "platform/DrawingStamps.h"
 #include "platform/TextLayouts.h"
 
 #include <wx/dcgraph.h>
@@ -11,10 +12,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace platform {
 
+using detail::DrawingStamps;
 using detail::ClipPolygon;
 using detail::ClipSegment;
 using detail::IsDotted;
@@ -59,6 +63,23 @@ public:
         }
         wxGCDCImpl::SetLogicalFunction(function);
         m_graphicContext->SetAntialiasMode(wxANTIALIAS_NONE);
+    }
+
+    // The clip is read again from the back end when it changes.
+    void DoSetClippingRegion(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override
+    {
+        wxGCDCImpl::DoSetClippingRegion(x, y, width, height);
+        m_clipKnown = false;
+    }
+    void DoSetDeviceClippingRegion(const wxRegion& region) override
+    {
+        wxGCDCImpl::DoSetDeviceClippingRegion(region);
+        m_clipKnown = false;
+    }
+    void DestroyClippingRegion() override
+    {
+        wxGCDCImpl::DestroyClippingRegion();
+        m_clipKnown = false;
     }
 
     // Device positions of far logical ones saturate, well inside the int
@@ -143,6 +164,10 @@ public:
     {
         const std::vector<wxRealPoint> device = ToDevice(n, points, xoffset, yoffset);
         if (m_logicalFunction != wxINVERT && AllNear(device)) {
+            if (n >= 2 && PenDraws() && StampedPoints('l', device, [&](wxDC& scratch, const wxPoint* relative) {
+                    scratch.DrawLines(n, relative);
+                }))
+                return;
             wxGCDCImpl::DoDrawLines(n, points, xoffset, yoffset);
             Drawn();
             return;
@@ -158,6 +183,11 @@ public:
             return;
         const std::vector<wxRealPoint> device = ToDevice(n, points, xoffset, yoffset);
         if (AllNear(device)) {
+            if (n >= 2 && StampedPoints(fillStyle == wxODDEVEN_RULE ? 'p' : 'w', device,
+                                        [&](wxDC& scratch, const wxPoint* relative) {
+                                            scratch.DrawPolygon(n, relative, 0, 0, fillStyle);
+                                        }))
+                return;
             wxGCDCImpl::DoDrawPolygon(n, points, xoffset, yoffset, fillStyle);
             Drawn();
             return;
@@ -179,6 +209,10 @@ public:
             return;
         }
         if (Near(left, top) && Near(right, bottom)) {
+            if (StampedBox('r', left, top, width, height, 0.0, [&](wxDC& scratch, const wxPoint& at) {
+                    scratch.DrawRectangle(at.x, at.y, width, height);
+                }))
+                return;
             wxGCDCImpl::DoDrawRectangle(x, y, width, height);
             Drawn();
             return;
@@ -191,6 +225,10 @@ public:
     void DoDrawRoundedRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height, double radius) override
     {
         if (m_logicalFunction != wxINVERT && NearBox(x, y, width, height)) {
+            if (StampedBox('o', DevX(x), DevY(y), width, height, radius, [&](wxDC& scratch, const wxPoint& at) {
+                    scratch.DrawRoundedRectangle(at.x, at.y, width, height, radius);
+                }))
+                return;
             wxGCDCImpl::DoDrawRoundedRectangle(x, y, width, height, radius);
             Drawn();
             return;
@@ -200,6 +238,11 @@ public:
 
     void DoDrawEllipse(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override
     {
+        if (m_logicalFunction != wxINVERT && NearBox(x, y, width, height) &&
+            StampedBox('e', DevX(x), DevY(y), width, height, 0.0, [&](wxDC& scratch, const wxPoint& at) {
+                scratch.DrawEllipse(at.x, at.y, width, height);
+            }))
+            return;
         if (m_logicalFunction != wxINVERT && NearBox(x, y, width, height))
             wxGCDCImpl::DoDrawEllipse(x, y, width, height);
         Drawn();
@@ -241,6 +284,8 @@ public:
                 wxGCDCImpl::DoDrawText(text, x, y);
                 return;
             }
+            if (m_textForegroundColour.Alpha() == wxALPHA_OPAQUE && StampedText(text, x, y))
+                return;
             auto* cr = static_cast<cairo_t*>(m_graphicContext->GetNativeContext());
             const wxColour& colour = m_textForegroundColour;
             cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
@@ -262,6 +307,176 @@ public:
     }
 
 private:
+    // Drawing through stamps (see DrawingStamps.h): only plain aliased
+    // drawing in opaque colours, copied, unscaled.
+    template <typename T>
+    static void Put(std::string& key, const T& value)
+    {
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    static unsigned int Pixel(const wxColour& colour)
+    {
+        return (colour.Red() << 16) | (colour.Green() << 8) | colour.Blue();
+    }
+    bool PenDraws() const { return m_pen.IsOk() && m_pen.GetStyle() != wxPENSTYLE_TRANSPARENT; }
+    bool BrushFills() const { return m_brush.IsOk() && m_brush.GetStyle() != wxBRUSHSTYLE_TRANSPARENT; }
+    bool Stampable() const
+    {
+        if (m_logicalFunction != wxCOPY || !m_logicalFunctionSupported || m_scaleX != 1.0 || m_scaleY != 1.0 ||
+            m_signX != 1 || m_signY != 1 || !m_matrixExtTransform.IsIdentity())
+            return false;
+        if (PenDraws() && (m_pen.GetStyle() != wxPENSTYLE_SOLID || m_pen.GetColour().Alpha() != wxALPHA_OPAQUE))
+            return false;
+        return !BrushFills() ||
+               (m_brush.GetStyle() == wxBRUSHSTYLE_SOLID && m_brush.GetColour().Alpha() == wxALPHA_OPAQUE);
+    }
+    // A shape's call: kind and sizes, then the pen and the brush it uses.
+    DrawingStamps::Call ShapeCall(char kind, bool fills) const
+    {
+        DrawingStamps::Call call;
+        Put(call.key, kind);
+        if (PenDraws()) {
+            Put(call.key, Pixel(m_pen.GetColour()));
+            Put(call.key, m_pen.GetWidth());
+            Put(call.key, static_cast<int>(m_pen.GetCap()));
+            Put(call.key, static_cast<int>(m_pen.GetJoin()));
+            call.colours.push_back(Pixel(m_pen.GetColour()));
+        } else {
+            Put(call.key, -1);
+        }
+        if (fills && BrushFills()) {
+            Put(call.key, Pixel(m_brush.GetColour()));
+            call.colours.push_back(Pixel(m_brush.GetColour()));
+        } else {
+            Put(call.key, -1);
+        }
+        return call;
+    }
+    // Room around a box for the pen's width, caps and joins.
+    wxRect Reach(const wxRect& box) const
+    {
+        const int margin = 3 + (PenDraws() ? std::min(m_pen.GetWidth(), 1000) : 0);
+        return wxRect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin);
+    }
+    // The clip in device pixels, inside the buffer; null when it is not a
+    // few rectangles.
+    const std::vector<wxRect>* ClipRects()
+    {
+        if (m_clipKnown)
+            return m_clipUsable ? &m_clipRects : nullptr;
+        m_clipKnown = true;
+        m_clipUsable = false;
+        m_clipRects.clear();
+        const wxRect buffer(wxPoint(0, 0), m_surface->GetSize());
+        if (!m_clipping) {
+            m_clipRects.push_back(buffer);
+            m_clipUsable = true;
+            return &m_clipRects;
+        }
+        auto* cr = static_cast<cairo_t*>(m_graphicContext->GetNativeContext());
+        cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+        if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles <= 8) {
+            m_clipUsable = true;
+            for (int i = 0; i < list->num_rectangles; ++i) {
+                const cairo_rectangle_t& r = list->rectangles[i];
+                double x1 = r.x, y1 = r.y, x2 = r.x + r.width, y2 = r.y + r.height;
+                cairo_user_to_device(cr, &x1, &y1);
+                cairo_user_to_device(cr, &x2, &y2);
+                if (x1 != std::floor(x1) || y1 != std::floor(y1) || x2 != std::floor(x2) || y2 != std::floor(y2))
+                    m_clipUsable = false;
+                const wxRect device(wxPoint(int(x1), int(y1)), wxPoint(int(x2) - 1, int(y2) - 1));
+                m_clipRects.push_back(device.Intersect(buffer));
+            }
+        }
+        cairo_rectangle_list_destroy(list);
+        return m_clipUsable ? &m_clipRects : nullptr;
+    }
+    // Stamps the call with its anchor at the device position (ax, ay);
+    // false when the caller draws it.
+    bool Stamped(DrawingStamps::Call& call, double ax, double ay,
+                 const std::function<void(wxDC& scratch, const wxPoint& at)>& shape)
+    {
+        if (!Stampable() || !Near(ax, ay) || ax != std::floor(ax) || ay != std::floor(ay))
+            return false;
+        const std::vector<wxRect>* clip = ClipRects();
+        if (!clip)
+            return false;
+        call.draw = [this, &shape](wxDC& scratch, const wxPoint& at) {
+            scratch.SetPen(m_pen);
+            scratch.SetBrush(m_brush);
+            scratch.SetFont(m_font);
+            scratch.SetTextForeground(m_textForegroundColour);
+            scratch.SetBackgroundMode(m_backgroundMode);
+            shape(scratch, at);
+        };
+        wxRect drawn;
+        if (!DrawingStamps::Shared().Stamp(call, *m_surface, wxPoint(int(ax), int(ay)), *clip, drawn))
+            return false;
+        m_surface->Changed();
+        CalcBoundingBox(DeviceToLogicalX(drawn.x), DeviceToLogicalY(drawn.y));
+        CalcBoundingBox(DeviceToLogicalX(drawn.GetRight()), DeviceToLogicalY(drawn.GetBottom()));
+        Drawn();
+        return true;
+    }
+    // A rectangle, rounded rectangle or ellipse whose box has its corner at
+    // device (left, top).
+    bool StampedBox(char kind, double left, double top, wxCoord width, wxCoord height, double radius,
+                    const std::function<void(wxDC& scratch, const wxPoint& at)>& shape)
+    {
+        DrawingStamps::Call call = ShapeCall(kind, true);
+        Put(call.key, width);
+        Put(call.key, height);
+        Put(call.key, radius);
+        const wxRect box(wxPoint(std::min(0, width), std::min(0, height)),
+                         wxPoint(std::max(0, width), std::max(0, height)));
+        call.reach = Reach(box);
+        return Stamped(call, left, top, shape);
+    }
+    // Lines or a polygon through device points, anchored at the first.
+    bool StampedPoints(char kind, const std::vector<wxRealPoint>& device,
+                       const std::function<void(wxDC& scratch, const wxPoint* relative)>& shape)
+    {
+        DrawingStamps::Call call = ShapeCall(kind, kind != 'l');
+        std::vector<wxPoint> relative;
+        wxPoint low(0, 0), high(0, 0);
+        for (const wxRealPoint& p : device) {
+            const wxPoint r(int(p.x - device[0].x), int(p.y - device[0].y));
+            if (r.x != p.x - device[0].x || r.y != p.y - device[0].y)
+                return false;
+            relative.push_back(r);
+            Put(call.key, r);
+            low = wxPoint(std::min(low.x, r.x), std::min(low.y, r.y));
+            high = wxPoint(std::max(high.x, r.x), std::max(high.y, r.y));
+        }
+        call.reach = Reach(wxRect(low, high));
+        return Stamped(call, device[0].x, device[0].y, [&](wxDC& scratch, const wxPoint& at) {
+            std::vector<wxPoint> placed;
+            for (const wxPoint& r : relative)
+                placed.push_back(r + at);
+            shape(scratch, placed.data());
+        });
+    }
+    // A line of text in the DC's font and text colour, its top left at the
+    // logical position.
+    bool StampedText(const wxString& text, wxCoord x, wxCoord y)
+    {
+        DrawingStamps::Call call;
+        Put(call.key, 't');
+        Put(call.key, m_font.GetRefData());
+        Put(call.key, Pixel(m_textForegroundColour));
+        const wxScopedCharBuffer utf8 = text.utf8_str();
+        call.key.append(utf8.data(), utf8.length());
+        call.colours.push_back(Pixel(m_textForegroundColour));
+        call.font = m_font;
+        wxCoord width = 0, height = 0;
+        DoGetTextExtent(text, &width, &height, nullptr, nullptr, nullptr);
+        const int margin = std::max(4, height);
+        call.reach = wxRect(-margin, -margin, width + 2 * margin, height + 2 * margin);
+        return Stamped(call, DevX(x), DevY(y), [&](wxDC& scratch, const wxPoint& at) {
+            scratch.DrawText(text, at.x, at.y);
+        });
+    }
+
     // Whether a point is exactly one pixel in the pen's colour: a plain
     // opaque pen of width 1, copied, unclipped, unscaled.
     bool OnePixelPoints() const
@@ -362,6 +577,8 @@ private:
     }
 
     CanvasSurface* m_surface;
+    bool m_clipKnown = false, m_clipUsable = false;
+    std::vector<wxRect> m_clipRects;
 };
 
 namespace {

@@ -242,17 +242,24 @@ TEST_F(CanvasScreenTest, TheStatusBarShowsTheLastMotionOnceTheLoopHasRun)
         const wxPoint at = bar->ClientToScreen(wxPoint(0, 0));
         return ReadScreenArea(at.x, at.y, size.x, size.y);
     };
-    // What the bar shows for a text, once it has been painted.
-    auto showing = [&](const wxString& text) {
-        frame->SetStatusText(text, 0);
-        std::vector<long> before;
+    // What the bar shows once the event loop has painted it: the same for
+    // a tenth of a second (the toolkit paints at its frame rate).
+    auto settled = [&] {
+        std::vector<long> before = shown();
+        auto since = std::chrono::steady_clock::now();
         EXPECT_TRUE(Eventually([&] {
             const std::vector<long> now = shown();
-            const bool steady = now == before;
-            before = now;
-            return steady;
+            if (now != before) {
+                before = now;
+                since = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - since > std::chrono::milliseconds(100);
         }));
         return before;
+    };
+    auto showing = [&](const wxString& text) {
+        frame->SetStatusText(text, 0);
+        return settled();
     };
     const std::vector<long> blank = showing("");
 
@@ -268,9 +275,8 @@ TEST_F(CanvasScreenTest, TheStatusBarShowsTheLastMotionOnceTheLoopHasRun)
     ASSERT_EQ(last.rfind("Current mouse position: ", 0), 0u) << last;
     EXPECT_TRUE(shown() == blank); // nothing painted yet
 
-    SettleWindows();
+    const std::vector<long> afterLoop = settled();
     EXPECT_GE(paints, 1);
-    const std::vector<long> afterLoop = shown();
     EXPECT_FALSE(afterLoop == blank);
     // The same pixels as the last text alone gives.
     showing("");

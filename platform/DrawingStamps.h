@@ -1,0 +1,82 @@
+#pragma once
+// Drawing calls kept as stamps. An aliased drawing call in opaque colours
+// sets each pixel it touches to one of its colours, and the same call moved
+// by whole pixels sets the same pixels moved alike. So the pixels a call made
+// are kept (as runs of one colour), under a key that says everything the
+// call drew with, and stamped again wherever the same call comes back: a
+// diagram redrawn is stamped, not rasterized again.
+//
+// A call seen for the first time is drawn by the caller; the second time it
+// is drawn once more, through the library on a scratch buffer, and kept if
+// what that drew is plainly the call's colours inside the room it was given.
+// Anything else (blended pixels, drawing beyond that room) is never kept, and
+// the caller draws such calls itself every time.
+#include <cairo.h>
+#include <wx/dc.h>
+#include <wx/font.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class wxGCDC;
+
+namespace platform {
+
+class CanvasSurface;
+
+namespace detail {
+
+class DrawingStamps {
+public:
+    static DrawingStamps& Shared();
+    ~DrawingStamps();
+
+    struct Call {
+        // Everything that decides the pixels, positions taken from the anchor.
+        std::string key;
+        // The colours it draws in (0xRRGGBB).
+        std::vector<unsigned int> colours;
+        // Where its pixels can lie, taken from the anchor (device pixels).
+        wxRect reach;
+        // A font the key names by its data, kept while the stamp is.
+        wxFont font;
+        // Draws the call on the scratch DC with its anchor at `at`.
+        std::function<void(wxDC& scratch, const wxPoint& at)> draw;
+    };
+
+    // Stamps the call with its anchor at device pixel `anchor` of the
+    // surface, inside the clip rectangles (device pixels); `drawn` gets the
+    // box of what was set. False when the caller must draw the call itself.
+    bool Stamp(const Call& call, CanvasSurface& surface, const wxPoint& anchor,
+               const std::vector<wxRect>& clip, wxRect& drawn);
+
+private:
+    struct Run {
+        int y, x, length;
+        unsigned int pixel;
+    };
+    struct Kept {
+        bool usable = false;
+        std::vector<Run> runs;
+        wxRect box;
+        wxFont font;
+    };
+
+    // Draws the call on the scratch buffer and keeps what it drew.
+    Kept Make(const Call& call);
+    void Scratch(int width, int height);
+
+    std::unordered_map<std::string, Kept> m_stamps;
+    std::unordered_map<std::string, bool> m_seen;
+    size_t m_runs = 0;
+    cairo_surface_t* m_scratch = nullptr;
+    std::unique_ptr<wxGCDC> m_scratchDC;
+    int m_scratchWidth = 0, m_scratchHeight = 0;
+};
+
+} // namespace detail
+} // namespace platform
