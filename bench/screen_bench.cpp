@@ -1,7 +1,9 @@
 // What the user sees, in the running program: a full repaint of a large
 // labelled diagram, a step of the route runner and a pointer motion over the
 // canvas. Every figure ends when the X server has the pixels (XSync).
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -92,14 +94,22 @@ PLOTIRA_BENCHMARK("redraw: paint of 1000 shapes + 999 lines with labels, shown",
     wxTheApp->Yield(true);
     bench::SyncDisplay();
     // The canvas's own paint handler, as an expose of the whole window runs it.
-    const double us = bench::MedianMicroseconds(25, [&] {
+    auto paint = [canvas] {
+        const Clock::time_point start = Clock::now();
         canvas->Refresh(false);
         canvas->Update();
         bench::SyncDisplay();
-    });
-    const std::string note = std::to_string(doc->m_diagram.GetCount()) + " shapes and lines, " +
-                             std::to_string(canvas->GetClientSize().x) + " x " +
-                             std::to_string(canvas->GetClientSize().y) + " pixels";
+        return MicrosecondsSince(start);
+    };
+    // The first paint meets every shape for the first time.
+    const double first = paint();
+    std::vector<double> times;
+    for (int i = 0; i < 25; ++i)
+        times.push_back(paint());
+    char note[160];
+    std::snprintf(note, sizeof note, "%d shapes and lines, %d x %d pixels; best %.1f ms, first %.1f ms",
+                  doc->m_diagram.GetCount(), canvas->GetClientSize().x, canvas->GetClientSize().y,
+                  *std::min_element(times.begin(), times.end()) / 1000.0, first / 1000.0);
     doc->GetCommandProcessor()->ClearCommands();
     doc->m_diagram.DeleteAllShapes();
     vTypes.clear();
@@ -107,7 +117,7 @@ PLOTIRA_BENCHMARK("redraw: paint of 1000 shapes + 999 lines with labels, shown",
     vLineShape.clear();
     canvas->Refresh(false);
     canvas->Update();
-    return bench::Result{us / 1000.0, "ms", "< 8 ms", note};
+    return bench::Result{bench::Median(times) / 1000.0, "ms", "< 8 ms", note};
 }
 
 PLOTIRA_BENCHMARK("runner: one step of the route runner, shown", true)

@@ -49,6 +49,12 @@ public:
         if (!(brush.IsOk() && m_brush.IsOk() && brush == m_brush))
             wxGCDCImpl::SetBrush(brush);
     }
+    // (The library's background mode makes the back end's font again.)
+    void SetBackgroundMode(int mode) override
+    {
+        if (mode != m_backgroundMode)
+            wxGCDCImpl::SetBackgroundMode(mode);
+    }
     void SetFont(const wxFont& font) override
     {
         if (!(font.IsOk() && font.IsSameAs(m_font)))
@@ -273,6 +279,16 @@ public:
             *externalLeading = extent.leading;
     }
 
+    // Asked for every label: kept for the last font.
+    wxCoord GetCharHeight() const override
+    {
+        if (!m_font.IsOk() || !m_font.IsSameAs(m_charHeightFont)) {
+            m_charHeight = wxGCDCImpl::GetCharHeight();
+            m_charHeightFont = m_font;
+        }
+        return m_charHeight;
+    }
+
     // Text and pictures anchored far away lie off the buffer.
     void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override
     {
@@ -330,27 +346,28 @@ private:
         return !BrushFills() ||
                (m_brush.GetStyle() == wxBRUSHSTYLE_SOLID && m_brush.GetColour().Alpha() == wxALPHA_OPAQUE);
     }
-    // A shape's call: kind and sizes, then the pen and the brush it uses.
-    DrawingStamps::Call ShapeCall(char kind, bool fills) const
+    // The key of a shape's call: its kind, then the pen and the brush it
+    // uses (sizes and points follow); its colours go to m_colours.
+    void ShapeKey(char kind, bool fills)
     {
-        DrawingStamps::Call call;
-        Put(call.key, kind);
+        m_key.clear();
+        m_colours.clear();
+        Put(m_key, kind);
         if (PenDraws()) {
-            Put(call.key, Pixel(m_pen.GetColour()));
-            Put(call.key, m_pen.GetWidth());
-            Put(call.key, static_cast<int>(m_pen.GetCap()));
-            Put(call.key, static_cast<int>(m_pen.GetJoin()));
-            call.colours.push_back(Pixel(m_pen.GetColour()));
+            Put(m_key, Pixel(m_pen.GetColour()));
+            Put(m_key, m_pen.GetWidth());
+            Put(m_key, static_cast<int>(m_pen.GetCap()));
+            Put(m_key, static_cast<int>(m_pen.GetJoin()));
+            m_colours.push_back(Pixel(m_pen.GetColour()));
         } else {
-            Put(call.key, -1);
+            Put(m_key, -1);
         }
         if (fills && BrushFills()) {
-            Put(call.key, Pixel(m_brush.GetColour()));
-            call.colours.push_back(Pixel(m_brush.GetColour()));
+            Put(m_key, Pixel(m_brush.GetColour()));
+            m_colours.push_back(Pixel(m_brush.GetColour()));
         } else {
-            Put(call.key, -1);
+            Put(m_key, -1);
         }
-        return call;
     }
     // Room around a box for the pen's width, caps and joins.
     wxRect Reach(const wxRect& box) const
@@ -391,26 +408,36 @@ private:
         cairo_rectangle_list_destroy(list);
         return m_clipUsable ? &m_clipRects : nullptr;
     }
-    // Stamps the call with its anchor at the device position (ax, ay);
-    // false when the caller draws it.
-    bool Stamped(DrawingStamps::Call& call, double ax, double ay,
-                 const std::function<void(wxDC& scratch, const wxPoint& at)>& shape)
+    // Stamps the call of m_key, in the colours m_colours, with its anchor at
+    // the device position (ax, ay); false when the caller draws it. `shape`
+    // draws the call on the scratch DC (which has this DC's pen, brush, font
+    // and text colours) with its anchor at a given point.
+    template <typename Reach, typename Shape>
+    bool Stamped(double ax, double ay, const Reach& reach, const wxFont& font, const Shape& shape)
     {
         if (!Stampable() || !Near(ax, ay) || ax != std::floor(ax) || ay != std::floor(ay))
             return false;
         const std::vector<wxRect>* clip = ClipRects();
         if (!clip)
             return false;
-        call.draw = [this, &shape](wxDC& scratch, const wxPoint& at) {
-            scratch.SetPen(m_pen);
-            scratch.SetBrush(m_brush);
-            scratch.SetFont(m_font);
-            scratch.SetTextForeground(m_textForegroundColour);
-            scratch.SetBackgroundMode(m_backgroundMode);
-            shape(scratch, at);
-        };
         wxRect drawn;
-        if (!DrawingStamps::Shared().Stamp(call, *m_surface, wxPoint(int(ax), int(ay)), *clip, drawn))
+        const bool stamped =
+            DrawingStamps::Shared().Stamp(m_key, *m_surface, wxPoint(int(ax), int(ay)), *clip, drawn, [&] {
+                DrawingStamps::Call call;
+                call.colours = m_colours;
+                call.reach = reach();
+                call.font = font;
+                call.draw = [this, &shape](wxDC& scratch, const wxPoint& at) {
+                    scratch.SetPen(m_pen);
+                    scratch.SetBrush(m_brush);
+                    scratch.SetFont(m_font);
+                    scratch.SetTextForeground(m_textForegroundColour);
+                    scratch.SetBackgroundMode(m_backgroundMode);
+                    shape(scratch, at);
+                };
+                return call;
+            });
+        if (!stamped)
             return false;
         m_surface->Changed();
         CalcBoundingBox(DeviceToLogicalX(drawn.x), DeviceToLogicalY(drawn.y));
@@ -420,61 +447,66 @@ private:
     }
     // A rectangle, rounded rectangle or ellipse whose box has its corner at
     // device (left, top).
+    template <typename Shape>
     bool StampedBox(char kind, double left, double top, wxCoord width, wxCoord height, double radius,
-                    const std::function<void(wxDC& scratch, const wxPoint& at)>& shape)
+                    const Shape& shape)
     {
-        DrawingStamps::Call call = ShapeCall(kind, true);
-        Put(call.key, width);
-        Put(call.key, height);
-        Put(call.key, radius);
+        if (!Stampable())
+            return false;
+        ShapeKey(kind, true);
+        Put(m_key, width);
+        Put(m_key, height);
+        Put(m_key, radius);
         const wxRect box(wxPoint(std::min(0, width), std::min(0, height)),
                          wxPoint(std::max(0, width), std::max(0, height)));
-        call.reach = Reach(box);
-        return Stamped(call, left, top, shape);
+        return Stamped(left, top, [&] { return Reach(box); }, wxNullFont, shape);
     }
     // Lines or a polygon through device points, anchored at the first.
-    bool StampedPoints(char kind, const std::vector<wxRealPoint>& device,
-                       const std::function<void(wxDC& scratch, const wxPoint* relative)>& shape)
+    template <typename Shape>
+    bool StampedPoints(char kind, const std::vector<wxRealPoint>& device, const Shape& shape)
     {
-        DrawingStamps::Call call = ShapeCall(kind, kind != 'l');
-        std::vector<wxPoint> relative;
+        if (!Stampable())
+            return false;
+        ShapeKey(kind, kind != 'l');
+        std::vector<wxPoint>& relative = m_relative;
+        relative.clear();
         wxPoint low(0, 0), high(0, 0);
         for (const wxRealPoint& p : device) {
             const wxPoint r(int(p.x - device[0].x), int(p.y - device[0].y));
             if (r.x != p.x - device[0].x || r.y != p.y - device[0].y)
                 return false;
             relative.push_back(r);
-            Put(call.key, r);
+            Put(m_key, r);
             low = wxPoint(std::min(low.x, r.x), std::min(low.y, r.y));
             high = wxPoint(std::max(high.x, r.x), std::max(high.y, r.y));
         }
-        call.reach = Reach(wxRect(low, high));
-        return Stamped(call, device[0].x, device[0].y, [&](wxDC& scratch, const wxPoint& at) {
-            std::vector<wxPoint> placed;
-            for (const wxPoint& r : relative)
-                placed.push_back(r + at);
-            shape(scratch, placed.data());
-        });
+        return Stamped(device[0].x, device[0].y, [&] { return Reach(wxRect(low, high)); }, wxNullFont,
+                       [&](wxDC& scratch, const wxPoint& at) {
+                           std::vector<wxPoint> placed;
+                           for (const wxPoint& r : relative)
+                               placed.push_back(r + at);
+                           shape(scratch, placed.data());
+                       });
     }
     // A line of text in the DC's font and text colour, its top left at the
     // logical position.
     bool StampedText(const wxString& text, wxCoord x, wxCoord y)
     {
-        DrawingStamps::Call call;
-        Put(call.key, 't');
-        Put(call.key, m_font.GetRefData());
-        Put(call.key, Pixel(m_textForegroundColour));
-        const wxScopedCharBuffer utf8 = text.utf8_str();
-        call.key.append(utf8.data(), utf8.length());
-        call.colours.push_back(Pixel(m_textForegroundColour));
-        call.font = m_font;
-        wxCoord width = 0, height = 0;
-        DoGetTextExtent(text, &width, &height, nullptr, nullptr, nullptr);
-        const int margin = std::max(4, height);
-        call.reach = wxRect(-margin, -margin, width + 2 * margin, height + 2 * margin);
-        return Stamped(call, DevX(x), DevY(y), [&](wxDC& scratch, const wxPoint& at) {
-            scratch.DrawText(text, at.x, at.y);
-        });
+        if (!Stampable())
+            return false;
+        m_key.clear();
+        m_colours.assign(1, Pixel(m_textForegroundColour));
+        Put(m_key, 't');
+        Put(m_key, m_font.GetRefData());
+        Put(m_key, Pixel(m_textForegroundColour));
+        const wxStringCharType* chars = text.wx_str();
+        m_key.append(reinterpret_cast<const char*>(chars), text.length() * sizeof(wxStringCharType));
+        return Stamped(DevX(x), DevY(y), [&] {
+            wxCoord width = 0, height = 0;
+            DoGetTextExtent(text, &width, &height, nullptr, nullptr, nullptr);
+            const int margin = std::max(4, height);
+            return wxRect(-margin, -margin, width + 2 * margin, height + 2 * margin);
+        }, m_font, [&](wxDC& scratch, const wxPoint& at) { scratch.DrawText(text, at.x, at.y); });
     }
 
     // Whether a point is exactly one pixel in the pen's colour: a plain
@@ -577,6 +609,12 @@ private:
     }
 
     CanvasSurface* m_surface;
+    mutable wxFont m_charHeightFont;
+    mutable wxCoord m_charHeight = 0;
+    // The call being stamped: its key, colours and points.
+    std::string m_key;
+    std::vector<unsigned int> m_colours;
+    std::vector<wxPoint> m_relative;
     bool m_clipKnown = false, m_clipUsable = false;
     std::vector<wxRect> m_clipRects;
 };

@@ -107,32 +107,49 @@ DrawingStamps::Kept DrawingStamps::Make(const Call& call)
     return stamp;
 }
 
-bool DrawingStamps::Stamp(const Call& call, CanvasSurface& surface, const wxPoint& anchor,
-                          const std::vector<wxRect>& clip, wxRect& drawn)
+const DrawingStamps::Kept* DrawingStamps::Find(const std::string& key) const
 {
-    auto found = m_stamps.find(call.key);
-    if (found == m_stamps.end()) {
-        // The first time the caller draws it; the second time it is kept.
-        if (m_seen.size() >= kSeenLimit)
-            m_seen.clear();
-        if (m_seen.emplace(call.key, true).second)
-            return false;
-        if (m_runs >= kRunLimit) {
-            m_stamps.clear();
-            m_runs = 0;
-        }
-        found = m_stamps.emplace(call.key, Make(call)).first;
-        m_runs += found->second.runs.size();
+    auto found = m_stamps.find(key);
+    return found == m_stamps.end() ? nullptr : &found->second;
+}
+
+bool DrawingStamps::FirstSight(const std::string& key)
+{
+    // The first time the caller draws it; the second time it is kept.
+    if (m_seen.size() >= kSeenLimit)
+        m_seen.clear();
+    return m_seen.emplace(key, true).second;
+}
+
+const DrawingStamps::Kept& DrawingStamps::Keep(const std::string& key, const Call& call)
+{
+    if (m_runs >= kRunLimit) {
+        m_stamps.clear();
+        m_runs = 0;
     }
-    const Kept& stamp = found->second;
-    if (!stamp.usable)
-        return false;
-    const wxRect box(stamp.box.x + anchor.x, stamp.box.y + anchor.y, stamp.box.width, stamp.box.height);
+    const Kept& kept = m_stamps.emplace(key, Make(call)).first->second;
+    m_runs += kept.runs.size();
+    return kept;
+}
+
+void DrawingStamps::Set(const Kept& kept, CanvasSurface& surface, const wxPoint& anchor,
+                        const std::vector<wxRect>& clip, wxRect& drawn) const
+{
+    const wxRect box(kept.box.x + anchor.x, kept.box.y + anchor.y, kept.box.width, kept.box.height);
+    drawn = box;
     for (const wxRect& area : clip) {
         const wxRect part = box.Intersect(area);
         if (part.IsEmpty())
             continue;
-        for (const Run& run : stamp.runs) {
+        if (part == box) {
+            // All of it: no run needs cutting.
+            for (const Run& run : kept.runs) {
+                unsigned int* row = surface.PixelRow(run.y + anchor.y) + run.x + anchor.x;
+                std::fill(row, row + run.length, run.pixel);
+            }
+            continue;
+        }
+        for (const Run& run : kept.runs) {
             const int y = run.y + anchor.y;
             if (y < part.y || y >= part.y + part.height)
                 continue;
@@ -142,8 +159,6 @@ bool DrawingStamps::Stamp(const Call& call, CanvasSurface& surface, const wxPoin
                 std::fill(surface.PixelRow(y) + x0, surface.PixelRow(y) + x1, run.pixel);
         }
     }
-    drawn = box;
-    return true;
 }
 
 } // namespace detail

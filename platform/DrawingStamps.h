@@ -35,9 +35,8 @@ public:
     static DrawingStamps& Shared();
     ~DrawingStamps();
 
+    // A call to keep, described when it is first kept.
     struct Call {
-        // Everything that decides the pixels, positions taken from the anchor.
-        std::string key;
         // The colours it draws in (0xRRGGBB).
         std::vector<unsigned int> colours;
         // Where its pixels can lie, taken from the anchor (device pixels).
@@ -48,11 +47,26 @@ public:
         std::function<void(wxDC& scratch, const wxPoint& at)> draw;
     };
 
-    // Stamps the call with its anchor at device pixel `anchor` of the
-    // surface, inside the clip rectangles (device pixels); `drawn` gets the
-    // box of what was set. False when the caller must draw the call itself.
-    bool Stamp(const Call& call, CanvasSurface& surface, const wxPoint& anchor,
-               const std::vector<wxRect>& clip, wxRect& drawn);
+    // Stamps the call of `key` (everything that decides its pixels,
+    // positions taken from its anchor) with its anchor at device pixel
+    // `anchor` of the surface, inside the clip rectangles (device pixels);
+    // `drawn` gets the box of what was set. `describe` gives the Call when it
+    // is to be kept. False when the caller must draw the call itself.
+    template <typename Describe>
+    bool Stamp(const std::string& key, CanvasSurface& surface, const wxPoint& anchor,
+               const std::vector<wxRect>& clip, wxRect& drawn, Describe describe)
+    {
+        const Kept* kept = Find(key);
+        if (!kept) {
+            if (FirstSight(key))
+                return false;
+            kept = &Keep(key, describe());
+        }
+        if (!kept->usable)
+            return false;
+        Set(*kept, surface, anchor, clip, drawn);
+        return true;
+    }
 
 private:
     struct Run {
@@ -66,8 +80,14 @@ private:
         wxFont font;
     };
 
+    const Kept* Find(const std::string& key) const;
+    // Whether the key is new (it is noted as seen).
+    bool FirstSight(const std::string& key);
     // Draws the call on the scratch buffer and keeps what it drew.
+    const Kept& Keep(const std::string& key, const Call& call);
     Kept Make(const Call& call);
+    void Set(const Kept& kept, CanvasSurface& surface, const wxPoint& anchor, const std::vector<wxRect>& clip,
+             wxRect& drawn) const;
     void Scratch(int width, int height);
 
     std::unordered_map<std::string, Kept> m_stamps;

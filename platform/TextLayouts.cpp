@@ -57,20 +57,28 @@ void TextLayouts::Clear()
     DropLayouts();
     m_fonts.clear();
     m_count = 0;
+    for (Recent& recent : m_recent)
+        recent = Recent();
 }
 
 TextLayouts::Entry& TextLayouts::Find(const wxFont& font, const wxString& text)
 {
+    for (const Recent& recent : m_recent)
+        if (recent.entry && recent.font == font.GetRefData() && *recent.text == text)
+            return *recent.entry;
     if (m_count >= kLimit)
         Clear();
     FontTexts& texts = m_fonts[font.GetRefData()];
     if (!texts.font.IsOk())
         texts.font = font;
     auto found = texts.texts.find(text);
-    if (found != texts.texts.end())
-        return found->second;
-    ++m_count;
-    return texts.texts[text];
+    if (found == texts.texts.end()) {
+        ++m_count;
+        found = texts.texts.emplace(text, Entry()).first;
+    }
+    m_recent[m_nextRecent] = Recent{font.GetRefData(), &found->first, &found->second};
+    m_nextRecent = 1 - m_nextRecent;
+    return found->second;
 }
 
 TextExtent TextLayouts::Extent(const wxFont& font, const wxString& text,

@@ -51,6 +51,15 @@ private:
     bool Fits(cairo_t* cr);
 
     std::unordered_map<const wxObjectRefData*, FontTexts> m_fonts;
+    // The last two texts found: a text is measured, drawn and measured again
+    // in a row.
+    struct Recent {
+        const wxObjectRefData* font = nullptr;
+        const wxString* text = nullptr;
+        Entry* entry = nullptr;
+    };
+    Recent m_recent[2];
+    int m_nextRecent = 0;
     cairo_matrix_t m_matrix{};
     cairo_font_options_t* m_options = nullptr;
     size_t m_count = 0;
