@@ -39,15 +39,29 @@ public:
 
     // Making the back end's pen, brush or font is not cheap: only a change
     // makes one.
+    // A pen or brush used before in this DC takes the back end's one made
+    // then (drawing code switches between two pens at every line).
     void SetPen(const wxPen& pen) override
     {
-        if (!(pen.IsOk() && m_pen.IsOk() && pen == m_pen))
+        if (pen.IsOk() && m_pen.IsOk() && pen == m_pen)
+            return;
+        if (!pen.IsOk() || pen.GetStyle() == wxPENSTYLE_TRANSPARENT) {
             wxGCDCImpl::SetPen(pen);
+            return;
+        }
+        m_pen = pen;
+        m_graphicContext->SetPen(Made(m_pens, pen, [&] { return m_graphicContext->CreatePen(pen); }));
     }
     void SetBrush(const wxBrush& brush) override
     {
-        if (!(brush.IsOk() && m_brush.IsOk() && brush == m_brush))
+        if (brush.IsOk() && m_brush.IsOk() && brush == m_brush)
+            return;
+        if (!brush.IsOk() || brush.GetStyle() == wxBRUSHSTYLE_TRANSPARENT) {
             wxGCDCImpl::SetBrush(brush);
+            return;
+        }
+        m_brush = brush;
+        m_graphicContext->SetBrush(Made(m_brushes, brush, [&] { return m_graphicContext->CreateBrush(brush); }));
     }
     // (The library's background mode makes the back end's font again.)
     void SetBackgroundMode(int mode) override
@@ -323,6 +337,21 @@ public:
     }
 
 private:
+    template <typename Tool, typename Native>
+    using MadeTools = std::vector<std::pair<Tool, Native>>;
+    // The back end's tool made for `tool`, from the last few made.
+    template <typename Tool, typename Native, typename Make>
+    static Native Made(MadeTools<Tool, Native>& made, const Tool& tool, const Make& make)
+    {
+        for (const auto& entry : made)
+            if (entry.first == tool)
+                return entry.second;
+        if (made.size() >= 4)
+            made.erase(made.begin());
+        made.emplace_back(tool, make());
+        return made.back().second;
+    }
+
     // Drawing through stamps (see DrawingStamps.h): only plain aliased
     // drawing in opaque colours, copied, unscaled.
     template <typename T>
@@ -609,6 +638,8 @@ private:
     }
 
     CanvasSurface* m_surface;
+    MadeTools<wxPen, wxGraphicsPen> m_pens;
+    MadeTools<wxBrush, wxGraphicsBrush> m_brushes;
     mutable wxFont m_charHeightFont;
     mutable wxCoord m_charHeight = 0;
     // The call being stamped: its key, colours and points.
