@@ -177,7 +177,13 @@ public:
 
     void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override
     {
-        DrawDeviceLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
+        m_lineEnds.assign({{DevX(x1), DevY(y1)}, {DevX(x2), DevY(y2)}});
+        if (m_logicalFunction != wxINVERT && PenDraws() && AllNear(m_lineEnds) &&
+            StampedPoints('d', m_lineEnds, [&](wxDC& scratch, const wxPoint* relative) {
+                scratch.DrawLine(relative[0], relative[1]);
+            }))
+            return;
+        DrawDeviceLine(m_lineEnds[0].x, m_lineEnds[0].y, m_lineEnds[1].x, m_lineEnds[1].y);
     }
 
     void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override
@@ -451,7 +457,7 @@ private:
             return false;
         wxRect drawn;
         const bool stamped =
-            DrawingStamps::Shared().Stamp(m_key, *m_surface, wxPoint(int(ax), int(ay)), *clip, drawn, [&] {
+            DrawingStamps::Shared().Stamp(m_key, *m_surface, wxPoint(int(ax), int(ay)), *clip, !m_clipping, drawn, [&] {
                 DrawingStamps::Call call;
                 call.colours = m_colours;
                 call.reach = reach();
@@ -646,6 +652,7 @@ private:
     std::string m_key;
     std::vector<unsigned int> m_colours;
     std::vector<wxPoint> m_relative;
+    std::vector<wxRealPoint> m_lineEnds;
     bool m_clipKnown = false, m_clipUsable = false;
     std::vector<wxRect> m_clipRects;
 };

@@ -132,10 +132,12 @@ const DrawingStamps::Kept& DrawingStamps::Keep(const std::string& key, const Cal
     return kept;
 }
 
-void DrawingStamps::Set(const Kept& kept, CanvasSurface& surface, const wxPoint& anchor,
-                        const std::vector<wxRect>& clip, wxRect& drawn) const
+bool DrawingStamps::Set(const Kept& kept, CanvasSurface& surface, const wxPoint& anchor,
+                        const std::vector<wxRect>& clip, bool mayCut, wxRect& drawn) const
 {
     const wxRect box(kept.box.x + anchor.x, kept.box.y + anchor.y, kept.box.width, kept.box.height);
+    if (!mayCut && std::none_of(clip.begin(), clip.end(), [&](const wxRect& area) { return area.Contains(box); }))
+        return false;
     drawn = box;
     for (const wxRect& area : clip) {
         const wxRect part = box.Intersect(area);
@@ -159,6 +161,7 @@ void DrawingStamps::Set(const Kept& kept, CanvasSurface& surface, const wxPoint&
                 std::fill(surface.PixelRow(y) + x0, surface.PixelRow(y) + x1, run.pixel);
         }
     }
+    return true;
 }
 
 } // namespace detail

@@ -52,9 +52,13 @@ public:
     // `anchor` of the surface, inside the clip rectangles (device pixels);
     // `drawn` gets the box of what was set. `describe` gives the Call when it
     // is to be kept. False when the caller must draw the call itself.
+    // The back end's drawing cut by a clip of the DC's own can differ at the
+    // clip's edges from the stamp cut there: unless `mayCut` (the clip is the
+    // buffer's edge alone), a stamp is set only where it lies whole inside
+    // one clip rectangle.
     template <typename Describe>
     bool Stamp(const std::string& key, CanvasSurface& surface, const wxPoint& anchor,
-               const std::vector<wxRect>& clip, wxRect& drawn, Describe describe)
+               const std::vector<wxRect>& clip, bool mayCut, wxRect& drawn, Describe describe)
     {
         const Kept* kept = Find(key);
         if (!kept) {
@@ -64,8 +68,7 @@ public:
         }
         if (!kept->usable)
             return false;
-        Set(*kept, surface, anchor, clip, drawn);
-        return true;
+        return Set(*kept, surface, anchor, clip, mayCut, drawn);
     }
 
 private:
@@ -86,8 +89,8 @@ private:
     // Draws the call on the scratch buffer and keeps what it drew.
     const Kept& Keep(const std::string& key, const Call& call);
     Kept Make(const Call& call);
-    void Set(const Kept& kept, CanvasSurface& surface, const wxPoint& anchor, const std::vector<wxRect>& clip,
-             wxRect& drawn) const;
+    bool Set(const Kept& kept, CanvasSurface& surface, const wxPoint& anchor, const std::vector<wxRect>& clip,
+             bool mayCut, wxRect& drawn) const;
     void Scratch(int width, int height);
 
     std::unordered_map<std::string, Kept> m_stamps;

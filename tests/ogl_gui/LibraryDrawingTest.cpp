@@ -112,3 +112,57 @@ TEST_F(LibraryDrawingTest, TextsOnAScrolledCanvas)
         },
         wxPoint(-37, -21));
 }
+
+TEST_F(LibraryDrawingTest, ShapesAndLines)
+{
+    ExpectAsTheLibrary([](wxDC& dc) {
+        const wxPen pens[] = {*wxBLACK_PEN, *wxRED_PEN, wxPen(wxColour(10, 120, 30), 3), *wxTRANSPARENT_PEN};
+        const wxBrush brushes[] = {*wxWHITE_BRUSH, *wxBLUE_BRUSH, *wxTRANSPARENT_BRUSH,
+                                   wxBrush(wxColour(200, 100, 0))};
+        for (int i = 0; i < 4; ++i) {
+            dc.SetPen(pens[i]);
+            dc.SetBrush(brushes[i]);
+            const int x = 10 + 95 * i;
+            dc.DrawRectangle(x, 10, 60, 40);
+            dc.DrawRoundedRectangle(x, 60, 60, 40, 6.0);
+            dc.DrawRoundedRectangle(x + 5, 110, 50, 30, -0.25);
+            dc.DrawEllipse(x, 150, 61, 37);
+            const wxPoint triangle[] = {{x, 250}, {x + 30, 200}, {x + 60, 250}};
+            dc.DrawPolygon(3, triangle);
+            const wxPoint arrow[] = {{0, 0}, {-10, -4}, {-10, 4}};
+            dc.DrawPolygon(3, arrow, x + 70, 270, wxWINDING_RULE);
+        }
+        // Lines of every slope, the slope curve's short steps among them.
+        dc.SetPen(*wxBLACK_PEN);
+        for (int k = 0; k < 16; ++k) {
+            const int dx = (k % 4) * 3 - 4, dy = (k / 4) * 3 - 5;
+            dc.DrawLine(20 + 12 * k, 285, 20 + 12 * k + dx, 285 + dy);
+        }
+        const wxPoint zigzag[] = {{250, 280}, {280, 295}, {310, 281}, {330, 296}};
+        dc.SetPen(*wxRED_PEN);
+        dc.DrawLines(4, zigzag);
+        dc.DrawLine(395, 5, 0, 299); // across everything
+        // Over the buffer's edges.
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.DrawEllipse(-30, 190, 60, 40);
+        dc.DrawRectangle(370, 270, 60, 60);
+        dc.DrawText("Edge", 380, -5);
+    });
+}
+
+// The same calls again further on (stamped, not rasterized again), and cut
+// by a clipping rectangle.
+TEST_F(LibraryDrawingTest, RepeatedCallsElsewhereAndClipped)
+{
+    ExpectAsTheLibrary([](wxDC& dc) {
+        dc.SetClippingRegion(30, 20, 250, 200);
+        for (int i = 0; i < 6; ++i) {
+            dc.SetPen(*wxBLACK_PEN);
+            dc.SetBrush(*wxWHITE_BRUSH);
+            dc.DrawEllipse(10 + 50 * i, 15 + 31 * i, 60, 60);
+            dc.DrawText("Oval", 25 + 50 * i, 38 + 31 * i);
+            dc.SetPen(*wxRED_PEN);
+            dc.DrawLine(5 + 50 * i, 5, 45 + 50 * i, 30);
+        }
+    });
+}
