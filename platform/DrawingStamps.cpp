@@ -15,8 +15,10 @@ namespace {
 // Beyond this many runs (or calls seen) all are dropped and kept anew.
 constexpr size_t kRunLimit = 4000000;
 constexpr size_t kSeenLimit = 200000;
-// Calls reaching over more pixels than this are not kept.
+// Calls reaching over more pixels than this, or further in either
+// direction, are not kept.
 constexpr long long kAreaLimit = 1 << 20;
+constexpr int kSideLimit = 4096;
 
 } // namespace
 
@@ -43,6 +45,12 @@ void DrawingStamps::Scratch(int width, int height)
     m_scratchWidth = std::max({width, m_scratchWidth, 256});
     m_scratchHeight = std::max({height, m_scratchHeight, 256});
     m_scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, m_scratchWidth, m_scratchHeight);
+    if (cairo_surface_status(m_scratch) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(m_scratch);
+        m_scratch = nullptr;
+        m_scratchWidth = m_scratchHeight = 0;
+        return;
+    }
     cairo_t* cr = cairo_create(m_scratch);
     wxGraphicsContext* gc = wxGraphicsContext::CreateFromNative(cr);
     cairo_destroy(cr);
@@ -58,9 +66,12 @@ DrawingStamps::Kept DrawingStamps::Make(const Call& call)
     const wxRect& reach = call.reach;
     // One pixel of room all round, which the call must leave alone.
     const int width = reach.width + 2, height = reach.height + 2;
-    if (reach.IsEmpty() || static_cast<long long>(width) * height > kAreaLimit)
+    if (reach.IsEmpty() || width > kSideLimit || height > kSideLimit ||
+        static_cast<long long>(width) * height > kAreaLimit)
         return stamp;
     Scratch(width, height);
+    if (!m_scratchDC)
+        return stamp;
     unsigned int sentinel = 0x010203;
     for (unsigned int candidate : {0x010203u, 0x030102u, 0x020301u})
         if (std::find(call.colours.begin(), call.colours.end(), candidate) == call.colours.end()) {

@@ -142,6 +142,7 @@ TEST_F(LibraryDrawingTest, ShapesAndLines)
         dc.SetPen(*wxRED_PEN);
         dc.DrawLines(4, zigzag);
         dc.DrawLine(395, 5, 0, 299); // across everything
+        dc.DrawLine(-40000, 60, 40000, 61); // longer than any buffer the back end makes
         // Over the buffer's edges.
         dc.SetBrush(*wxWHITE_BRUSH);
         dc.DrawEllipse(-30, 190, 60, 40);
