@@ -4,6 +4,7 @@
 
 #include <gdk/gdk.h>
 #include <wx/dcclient.h>
+#include <wx/region.h>
 #include <wx/window.h>
 
 namespace platform {
@@ -29,11 +30,29 @@ void CanvasSurface::Present()
     if (!m_window || !m_window->IsShownOnScreen())
         return;
     {
-        wxClientDC screen(m_window);
+        // Rectangles close together go in one drawing (the back end sends
+        // the box around them); rectangles far apart (a runner's edge and
+        // the axes across the canvas) one by one.
+        wxRect around;
+        long long pixels = 0;
         for (const wxRect& rect : dirty) {
-            screen.SetClippingRegion(rect);
+            around = around.IsEmpty() ? rect : around.Union(rect);
+            pixels += static_cast<long long>(rect.width) * rect.height;
+        }
+        const bool together = static_cast<long long>(around.width) * around.height <= 4 * pixels;
+        wxClientDC screen(m_window);
+        if (together) {
+            wxRegion region;
+            for (const wxRect& rect : dirty)
+                region.Union(rect);
+            screen.SetDeviceClippingRegion(region);
             screen.DrawBitmap(m_bitmap, 0, 0, false);
-            screen.DestroyClippingRegion();
+        } else {
+            for (const wxRect& rect : dirty) {
+                screen.SetClippingRegion(rect);
+                screen.DrawBitmap(m_bitmap, 0, 0, false);
+                screen.DestroyClippingRegion();
+            }
         }
     }
     // Without the event loop nobody else sends the drawing to the display.
