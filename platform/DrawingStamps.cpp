@@ -13,8 +13,8 @@ namespace detail {
 namespace {
 
 // Beyond this many runs (or calls seen) all are dropped and kept anew.
-constexpr size_t kRunLimit = 4000000;
-constexpr size_t kSeenLimit = 200000;
+constexpr size_t kRunLimit = 1000000;
+constexpr size_t kSeenLimit = 100000;
 // Calls reaching over more pixels than this, or further in either
 // direction, are not kept.
 constexpr long long kAreaLimit = 1 << 20;
