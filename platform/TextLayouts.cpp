@@ -81,17 +81,6 @@ TextLayouts::Entry& TextLayouts::Find(const wxFont& font, const wxString& text)
     return found->second;
 }
 
-TextExtent TextLayouts::Extent(const wxFont& font, const wxString& text,
-                               const std::function<TextExtent()>& measure)
-{
-    Entry& entry = Find(font, text);
-    if (!entry.measured) {
-        entry.extent = measure();
-        entry.measured = true;
-    }
-    return entry.extent;
-}
-
 void TextLayouts::Draw(cairo_t* cr, const wxFont& font, const wxString& text, double x, double y)
 {
     // Layouts made for another transformation or other font options are

@@ -8,7 +8,6 @@
 #include <wx/font.h>
 #include <wx/string.h>
 
-#include <functional>
 #include <unordered_map>
 
 typedef struct _PangoLayout PangoLayout;
@@ -25,8 +24,17 @@ public:
     static TextLayouts& Shared();
     ~TextLayouts();
 
-    // The extent of text in font: what measure gave for them the first time.
-    TextExtent Extent(const wxFont& font, const wxString& text, const std::function<TextExtent()>& measure);
+    // The extent of text in font: what measure() gave for them the first time.
+    template <typename Measure>
+    TextExtent Extent(const wxFont& font, const wxString& text, const Measure& measure)
+    {
+        Entry& entry = Find(font, text);
+        if (!entry.measured) {
+            entry.extent = measure();
+            entry.measured = true;
+        }
+        return entry.extent;
+    }
     // Shows text in font at (x, y) of cr in cr's current source.
     void Draw(cairo_t* cr, const wxFont& font, const wxString& text, double x, double y);
 
