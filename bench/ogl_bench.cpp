@@ -57,7 +57,7 @@ PLOTIRA_BENCHMARK("canvas surface: one pixel read", true)
                              std::to_string((long)(windowUs * 1000.0 / ns)) + "x slower"};
 }
 
-PLOTIRA_BENCHMARK("ogl: redraw 1000 shapes and 999 lines into the buffer, shown", true)
+PLOTIRA_BENCHMARK("ogl: redraw 1000 shapes + 999 lines into the buffer, shown", true)
 {
     TestWindow window;
     wxOGLInitialize();

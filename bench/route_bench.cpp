@@ -138,7 +138,7 @@ PLOTIRA_BENCHMARK("route: goal in a blue ring, planning until the lists are full
                          std::to_string(legs) + " legs; " + Ratio(direct / 1e6, throughDC / 1e6, "s")};
 }
 
-PLOTIRA_BENCHMARK("runner: steps back to back, shown (synced once at the end)", true)
+PLOTIRA_BENCHMARK("runner: steps back to back, shown (synced at the end)", true)
 {
     Canvas canvas;
     // Every wait of the runner is over at once.

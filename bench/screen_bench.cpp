@@ -84,7 +84,7 @@ void BuildLabelledDiagram(DiagramDocument* doc)
 
 } // namespace
 
-PLOTIRA_BENCHMARK("redraw: paint of 1000 shapes + 999 lines with labels, shown", true)
+PLOTIRA_BENCHMARK("redraw: paint, 1000 shapes + 999 lines with labels, shown", true)
 {
     MyCanvas* canvas = bench::ProgramCanvas();
     DiagramDocument* doc = ProgramDocument(canvas);
@@ -166,7 +166,7 @@ PLOTIRA_BENCHMARK("runner: one step of the route runner, shown", true)
                          std::to_string(steps.size()) + " steps of " + std::to_string(legCount) + " legs"};
 }
 
-PLOTIRA_BENCHMARK("motion: canvas handler, no mode (status text, slope curve), shown", true)
+PLOTIRA_BENCHMARK("motion: canvas handler, status and slope curve, shown", true)
 {
     MyCanvas* canvas = bench::ProgramCanvas();
     std::vector<double> handler, loop;
