@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PaintEvent.h"
 #include "platform/Relaunch.h"
+#include "platform/StatusBar.h"
 #include "ui/CheckMarkFigure.h"
 #include "ui/EditorToolPalette.h"
 #include "ui/MyCanvas.h"
@@ -96,6 +97,15 @@ bool MyFrame::TryBefore(wxEvent& event)
     if (event.GetEventType() == wxEVT_MENU && event.GetId() == wxID_PRINT_SETUP)
         return true;
     return wxDocParentFrame::TryBefore(event);
+}
+
+// The pointer position is shown on every motion: the bar paints it when the
+// event loop runs.
+wxStatusBar* MyFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
+{
+    auto* bar = new platform::StatusBar(this, id, style, name);
+    bar->SetFieldsCount(number);
+    return bar;
 }
 
 void MyFrame::OnSize(wxSizeEvent& event)

@@ -31,6 +31,7 @@ public:
 
 protected:
     bool TryBefore(wxEvent& event) override;
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
 
 private:
     wxDECLARE_EVENT_TABLE();

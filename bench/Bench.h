@@ -30,6 +30,8 @@ struct Registrar {
 
 // Runs fn `repeats` times and returns the median duration in microseconds.
 double MedianMicroseconds(int repeats, const std::function<void()>& fn);
+// The middle value (the upper one of an even count); 0 when there is none.
+double Median(std::vector<double> values);
 
 } // namespace bench
 

@@ -12,6 +12,7 @@
 #include <wx/app.h>
 
 #include "Bench.h"
+#include "bench/ProgramWindow.h"
 #include "app/MyApp.h"
 #include "app/MyFrame.h"
 #include "platform/CanvasSurface.h"
@@ -22,25 +23,6 @@
 #include "ui/MyCanvas.h"
 
 namespace {
-
-// The program with its frame at 1280 x 1024 and no mode chosen.
-MyCanvas* BenchCanvas()
-{
-    if (!GetMainFrame())
-        wxGetApp().OnInit();
-    MyFrame* frame = GetMainFrame();
-    frame->Maximize(false);
-    frame->SetSize(1280, 1024);
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->Yield(true);
-    MyCanvas* canvas = frame->m_canvas;
-    canvas->m_palette = 0;
-    canvas->m_actionPending = false;
-    canvas->m_drawIntegral = true;
-    canvasWidth = 1280;
-    canvasHeight = 1024;
-    return canvas;
-}
 
 // The motion worker's part of a pointer motion (the status text and the
 // shape library's handling are the canvas handler's).
@@ -102,7 +84,7 @@ double MedianOfTool(MyCanvas* canvas, int tool, void (MyCanvas::*dispatcher)(dou
 
 PLOTIRA_BENCHMARK("motion worker, default mode, 1280x1024 (median of a sweep)", true)
 {
-    MyCanvas* canvas = BenchCanvas();
+    MyCanvas* canvas = bench::ProgramCanvas();
     const std::vector<double> times = MotionSweep(canvas);
     return bench::Result{times[times.size() / 2] / 1000.0, "ms", "< 1 ms",
                          std::to_string(times.size()) + " motions"};
@@ -113,7 +95,7 @@ PLOTIRA_BENCHMARK("motion worker, default mode, 1280x1024 (worst of a sweep)", t
     // Each position's cost is its best of three sweeps, so that a time slice
     // lost to another process on a busy machine does not count as the
     // worker's; the plain worst is reported beside it.
-    MyCanvas* canvas = BenchCanvas();
+    MyCanvas* canvas = bench::ProgramCanvas();
     const wxSize client = canvas->GetClientSize();
     std::vector<double> best;
     double plainWorst = 0;
@@ -137,7 +119,7 @@ PLOTIRA_BENCHMARK("motion worker, default mode, 1280x1024 (worst of a sweep)", t
 
 PLOTIRA_BENCHMARK("savefunc3, 1280x1024 (2944 marks)", true)
 {
-    MyCanvas* canvas = BenchCanvas();
+    MyCanvas* canvas = bench::ProgramCanvas();
     canvasWidth = 1280;
     canvasHeight = 1024;
     const double median = bench::MedianMicroseconds(20, [&] {
@@ -151,7 +133,7 @@ PLOTIRA_BENCHMARK("savefunc3, 1280x1024 (2944 marks)", true)
 
 PLOTIRA_BENCHMARK("extrapolation tool, 49 points (fit, samples, drawing)", true)
 {
-    MyCanvas* canvas = BenchCanvas();
+    MyCanvas* canvas = bench::ProgramCanvas();
     std::string points;
     for (int k = 0; k < 49; ++k)
         points += std::to_string(10 + k) + " " + std::to_string(44 + (k * 7) % 5) + "\n";
@@ -162,7 +144,7 @@ PLOTIRA_BENCHMARK("extrapolation tool, 49 points (fit, samples, drawing)", true)
 
 PLOTIRA_BENCHMARK("Cassini tool, 2 x 40 points", true)
 {
-    MyCanvas* canvas = BenchCanvas();
+    MyCanvas* canvas = bench::ProgramCanvas();
     std::string first, second;
     for (int k = 0; k < 40; ++k) {
         first += std::to_string((k * 37) % 300 - 150) + " " + std::to_string(k * 5 - 100) + "\n";
@@ -176,7 +158,7 @@ PLOTIRA_BENCHMARK("Cassini tool, 2 x 40 points", true)
 
 PLOTIRA_BENCHMARK("resident size after 100,000 motions (growth)", true)
 {
-    MyCanvas* canvas = BenchCanvas();
+    MyCanvas* canvas = bench::ProgramCanvas();
     const wxSize client = canvas->GetClientSize();
     const long before = ResidentKilobytes();
     for (int i = 0; i < 100000; ++i) {

@@ -1,5 +1,6 @@
 // The canvas surface and the shape library: pixel reads and diagram redraws.
 #include "bench/Bench.h"
+#include "bench/ProgramWindow.h"
 
 #include "ogl/OGL.h"
 #include "platform/CanvasSurface.h"
@@ -56,7 +57,7 @@ PLOTIRA_BENCHMARK("canvas surface: one pixel read", true)
                              std::to_string((long)(windowUs * 1000.0 / ns)) + "x slower"};
 }
 
-PLOTIRA_BENCHMARK("ogl: redraw 1000 shapes and 999 lines", true)
+PLOTIRA_BENCHMARK("ogl: redraw 1000 shapes + 999 lines into the buffer, shown", true)
 {
     TestWindow window;
     wxOGLInitialize();
@@ -87,7 +88,12 @@ PLOTIRA_BENCHMARK("ogl: redraw 1000 shapes and 999 lines", true)
         }
     }
     platform::CanvasDC dc(window.canvas);
-    double ms = bench::MedianMicroseconds(15, [&] { diagram.Redraw(dc); }) / 1000.0;
+    double ms = bench::MedianMicroseconds(15, [&] {
+                    diagram.Redraw(dc);
+                    dc.Present();
+                    bench::SyncDisplay();
+                }) /
+                1000.0;
     window.canvas->SetDiagram(nullptr);
     diagram.DeleteAllShapes();
     return bench::Result{ms, "ms", "< 16 ms", "1999 shapes drawn into the canvas buffer"};

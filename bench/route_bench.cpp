@@ -1,6 +1,7 @@
 // The route planner on canvas pixels and the runner's animation, on a
 // 1280 x 1024 canvas: the direct buffer path beside the device-context path.
 #include "bench/Bench.h"
+#include "bench/ProgramWindow.h"
 
 #include <wx/frame.h>
 
@@ -137,7 +138,7 @@ PLOTIRA_BENCHMARK("route: goal in a blue ring, planning until the lists are full
                          std::to_string(legs) + " legs; " + Ratio(direct / 1e6, throughDC / 1e6, "s")};
 }
 
-PLOTIRA_BENCHMARK("route: one animation step (drawing + presenting)", true)
+PLOTIRA_BENCHMARK("runner: steps back to back, shown (synced at the end)", true)
 {
     Canvas canvas;
     // Every wait of the runner is over at once.
@@ -145,7 +146,11 @@ PLOTIRA_BENCHMARK("route: one animation step (drawing + presenting)", true)
     platform::SetClockSource([&now] { return now += 31; });
     const wxPoint from(100, 900), to(1200, 150);
     const int steps = static_cast<int>(Distance(from.x, from.y, to.x, to.y));
-    const double us = bench::MedianMicroseconds(3, [&] { AnimateLeg(from, to); }) / steps;
+    const double us = bench::MedianMicroseconds(3, [&] {
+                          AnimateLeg(from, to);
+                          bench::SyncDisplay();
+                      }) /
+                      steps;
     platform::SetClockSource({});
-    return bench::Result{us / 1000.0, "ms", "< 5 ms", "drawn through the DC, shown every step"};
+    return bench::Result{us / 1000.0, "ms", "report", "no wait between steps: what the X server keeps up with"};
 }

@@ -3,6 +3,8 @@
 // coordinates clipped.
 #include "platform/CanvasSurface.h"
 #include "platform/SurfaceInternal.h"
+#include "platform/DrawingStamps.h"
+#include "platform/TextLayouts.h"
 
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
@@ -10,10 +12,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace platform {
 
+using detail::DrawingStamps;
 using detail::ClipPolygon;
 using detail::ClipSegment;
 using detail::IsDotted;
@@ -32,6 +37,44 @@ public:
         gc->SetAntialiasMode(wxANTIALIAS_NONE);
     }
 
+    // Making the back end's pen, brush or font is not cheap: only a change
+    // makes one.
+    // A pen or brush used before in this DC takes the back end's one made
+    // then (drawing code switches between two pens at every line).
+    void SetPen(const wxPen& pen) override
+    {
+        if (pen.IsOk() && m_pen.IsOk() && pen == m_pen)
+            return;
+        if (!pen.IsOk() || pen.GetStyle() == wxPENSTYLE_TRANSPARENT) {
+            wxGCDCImpl::SetPen(pen);
+            return;
+        }
+        m_pen = pen;
+        m_graphicContext->SetPen(Made(m_pens, pen, [&] { return m_graphicContext->CreatePen(pen); }));
+    }
+    void SetBrush(const wxBrush& brush) override
+    {
+        if (brush.IsOk() && m_brush.IsOk() && brush == m_brush)
+            return;
+        if (!brush.IsOk() || brush.GetStyle() == wxBRUSHSTYLE_TRANSPARENT) {
+            wxGCDCImpl::SetBrush(brush);
+            return;
+        }
+        m_brush = brush;
+        m_graphicContext->SetBrush(Made(m_brushes, brush, [&] { return m_graphicContext->CreateBrush(brush); }));
+    }
+    // (The library's background mode makes the back end's font again.)
+    void SetBackgroundMode(int mode) override
+    {
+        if (mode != m_backgroundMode)
+            wxGCDCImpl::SetBackgroundMode(mode);
+    }
+    void SetFont(const wxFont& font) override
+    {
+        if (!(font.IsOk() && font.IsSameAs(m_font)))
+            wxGCDCImpl::SetFont(font);
+    }
+
     void SetLogicalFunction(wxRasterOperationMode function) override
     {
         if (function == wxINVERT) {
@@ -42,6 +85,23 @@ public:
         m_graphicContext->SetAntialiasMode(wxANTIALIAS_NONE);
     }
 
+    // The clip is read again from the back end when it changes.
+    void DoSetClippingRegion(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override
+    {
+        wxGCDCImpl::DoSetClippingRegion(x, y, width, height);
+        m_clipKnown = false;
+    }
+    void DoSetDeviceClippingRegion(const wxRegion& region) override
+    {
+        wxGCDCImpl::DoSetDeviceClippingRegion(region);
+        m_clipKnown = false;
+    }
+    void DestroyClippingRegion() override
+    {
+        wxGCDCImpl::DestroyClippingRegion();
+        m_clipKnown = false;
+    }
+
     // Device positions of far logical ones saturate, well inside the int
     // range (callers add margins to them).
     wxPoint LogicalToDevice(wxCoord x, wxCoord y) const override
@@ -50,6 +110,10 @@ public:
     }
     wxCoord LogicalToDeviceX(wxCoord x) const override { return Saturate(DevX(x)); }
     wxCoord LogicalToDeviceY(wxCoord y) const override { return Saturate(DevY(y)); }
+
+    // How far a drawing reaches past the points it was given: the pen's
+    // width, and a little more for caps and joins.
+    int PenMargin() const { return 2 + (m_pen.IsOk() ? std::min(m_pen.GetWidth(), 1000) : 0); }
 
     // The device rectangle drawn on since the bounding box was reset, grown
     // by margin and cut to the buffer; false when nothing was drawn.
@@ -113,13 +177,23 @@ public:
 
     void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override
     {
-        DrawDeviceLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
+        m_lineEnds.assign({{DevX(x1), DevY(y1)}, {DevX(x2), DevY(y2)}});
+        if (m_logicalFunction != wxINVERT && PenDraws() && AllNear(m_lineEnds) &&
+            StampedPoints('d', m_lineEnds, [&](wxDC& scratch, const wxPoint* relative) {
+                scratch.DrawLine(relative[0], relative[1]);
+            }))
+            return;
+        DrawDeviceLine(m_lineEnds[0].x, m_lineEnds[0].y, m_lineEnds[1].x, m_lineEnds[1].y);
     }
 
     void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override
     {
         const std::vector<wxRealPoint> device = ToDevice(n, points, xoffset, yoffset);
         if (m_logicalFunction != wxINVERT && AllNear(device)) {
+            if (n >= 2 && PenDraws() && StampedPoints('l', device, [&](wxDC& scratch, const wxPoint* relative) {
+                    scratch.DrawLines(n, relative);
+                }))
+                return;
             wxGCDCImpl::DoDrawLines(n, points, xoffset, yoffset);
             Drawn();
             return;
@@ -135,6 +209,11 @@ public:
             return;
         const std::vector<wxRealPoint> device = ToDevice(n, points, xoffset, yoffset);
         if (AllNear(device)) {
+            if (n >= 2 && StampedPoints(fillStyle == wxODDEVEN_RULE ? 'p' : 'w', device,
+                                        [&](wxDC& scratch, const wxPoint* relative) {
+                                            scratch.DrawPolygon(n, relative, 0, 0, fillStyle);
+                                        }))
+                return;
             wxGCDCImpl::DoDrawPolygon(n, points, xoffset, yoffset, fillStyle);
             Drawn();
             return;
@@ -156,6 +235,10 @@ public:
             return;
         }
         if (Near(left, top) && Near(right, bottom)) {
+            if (StampedBox('r', left, top, width, height, 0.0, [&](wxDC& scratch, const wxPoint& at) {
+                    scratch.DrawRectangle(at.x, at.y, width, height);
+                }))
+                return;
             wxGCDCImpl::DoDrawRectangle(x, y, width, height);
             Drawn();
             return;
@@ -168,6 +251,10 @@ public:
     void DoDrawRoundedRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height, double radius) override
     {
         if (m_logicalFunction != wxINVERT && NearBox(x, y, width, height)) {
+            if (StampedBox('o', DevX(x), DevY(y), width, height, radius, [&](wxDC& scratch, const wxPoint& at) {
+                    scratch.DrawRoundedRectangle(at.x, at.y, width, height, radius);
+                }))
+                return;
             wxGCDCImpl::DoDrawRoundedRectangle(x, y, width, height, radius);
             Drawn();
             return;
@@ -177,15 +264,74 @@ public:
 
     void DoDrawEllipse(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override
     {
+        if (m_logicalFunction != wxINVERT && NearBox(x, y, width, height) &&
+            StampedBox('e', DevX(x), DevY(y), width, height, 0.0, [&](wxDC& scratch, const wxPoint& at) {
+                scratch.DrawEllipse(at.x, at.y, width, height);
+            }))
+            return;
         if (m_logicalFunction != wxINVERT && NearBox(x, y, width, height))
             wxGCDCImpl::DoDrawEllipse(x, y, width, height);
         Drawn();
     }
 
+    // Text is measured and laid out once for each font and text.
+    void DoGetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
+                         wxCoord* externalLeading, const wxFont* theFont) const override
+    {
+        const wxFont& font = theFont ? *theFont : m_font;
+        if (!font.IsOk()) {
+            wxGCDCImpl::DoGetTextExtent(text, width, height, descent, externalLeading, theFont);
+            return;
+        }
+        const detail::TextExtent extent = detail::TextLayouts::Shared().Extent(font, text, [&] {
+            detail::TextExtent measured;
+            wxGCDCImpl::DoGetTextExtent(text, &measured.width, &measured.height, &measured.descent,
+                                        &measured.leading, theFont);
+            return measured;
+        });
+        if (width)
+            *width = extent.width;
+        if (height)
+            *height = extent.height;
+        if (descent)
+            *descent = extent.descent;
+        if (externalLeading)
+            *externalLeading = extent.leading;
+    }
+
+    // Asked for every label: kept for the last font.
+    wxCoord GetCharHeight() const override
+    {
+        if (!m_font.IsOk() || !m_font.IsSameAs(m_charHeightFont)) {
+            m_charHeight = wxGCDCImpl::GetCharHeight();
+            m_charHeightFont = m_font;
+        }
+        return m_charHeight;
+    }
+
     // Text and pictures anchored far away lie off the buffer.
     void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override
     {
-        IfNear(x, y, [&] { wxGCDCImpl::DoDrawText(text, x, y); });
+        IfNear(x, y, [&] {
+            // What the library does for one line on a transparent background,
+            // with the line's layout kept.
+            if (text.empty() || text.find('\n') != wxString::npos || !m_font.IsOk() ||
+                m_backgroundMode != wxBRUSHSTYLE_TRANSPARENT || !m_logicalFunctionSupported) {
+                wxGCDCImpl::DoDrawText(text, x, y);
+                return;
+            }
+            if (m_textForegroundColour.Alpha() == wxALPHA_OPAQUE && StampedText(text, x, y))
+                return;
+            auto* cr = static_cast<cairo_t*>(m_graphicContext->GetNativeContext());
+            const wxColour& colour = m_textForegroundColour;
+            cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                                  colour.Alpha() / 255.0);
+            detail::TextLayouts::Shared().Draw(cr, m_font, text, x, y);
+            wxCoord width = 0, height = 0;
+            DoGetTextExtent(text, &width, &height, nullptr, nullptr, nullptr);
+            CalcBoundingBox(x, y);
+            CalcBoundingBox(x + width, y + height);
+        });
     }
     void DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool useMask) override
     {
@@ -197,6 +343,207 @@ public:
     }
 
 private:
+    template <typename Tool, typename Native>
+    using MadeTools = std::vector<std::pair<Tool, Native>>;
+    // The back end's tool made for `tool`, from the last few made.
+    template <typename Tool, typename Native, typename Make>
+    static Native Made(MadeTools<Tool, Native>& made, const Tool& tool, const Make& make)
+    {
+        for (const auto& entry : made)
+            if (entry.first == tool)
+                return entry.second;
+        if (made.size() >= 4)
+            made.erase(made.begin());
+        made.emplace_back(tool, make());
+        return made.back().second;
+    }
+
+    // Drawing through stamps (see DrawingStamps.h): only plain aliased
+    // drawing in opaque colours, copied, unscaled.
+    template <typename T>
+    static void Put(std::string& key, const T& value)
+    {
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    static unsigned int Pixel(const wxColour& colour)
+    {
+        return (colour.Red() << 16) | (colour.Green() << 8) | colour.Blue();
+    }
+    bool PenDraws() const { return m_pen.IsOk() && m_pen.GetStyle() != wxPENSTYLE_TRANSPARENT; }
+    bool BrushFills() const { return m_brush.IsOk() && m_brush.GetStyle() != wxBRUSHSTYLE_TRANSPARENT; }
+    bool Stampable() const
+    {
+        if (m_logicalFunction != wxCOPY || !m_logicalFunctionSupported || m_scaleX != 1.0 || m_scaleY != 1.0 ||
+            m_signX != 1 || m_signY != 1 || !m_matrixExtTransform.IsIdentity())
+            return false;
+        if (PenDraws() && (m_pen.GetStyle() != wxPENSTYLE_SOLID || m_pen.GetColour().Alpha() != wxALPHA_OPAQUE))
+            return false;
+        return !BrushFills() ||
+               (m_brush.GetStyle() == wxBRUSHSTYLE_SOLID && m_brush.GetColour().Alpha() == wxALPHA_OPAQUE);
+    }
+    // The key of a shape's call: its kind, then the pen and the brush it
+    // uses (sizes and points follow); its colours go to m_colours.
+    void ShapeKey(char kind, bool fills)
+    {
+        m_key.clear();
+        m_colours.clear();
+        Put(m_key, kind);
+        if (PenDraws()) {
+            Put(m_key, Pixel(m_pen.GetColour()));
+            Put(m_key, m_pen.GetWidth());
+            Put(m_key, static_cast<int>(m_pen.GetCap()));
+            Put(m_key, static_cast<int>(m_pen.GetJoin()));
+            m_colours.push_back(Pixel(m_pen.GetColour()));
+        } else {
+            Put(m_key, -1);
+        }
+        if (fills && BrushFills()) {
+            Put(m_key, Pixel(m_brush.GetColour()));
+            m_colours.push_back(Pixel(m_brush.GetColour()));
+        } else {
+            Put(m_key, -1);
+        }
+    }
+    // Room around a box for the pen's width, caps and joins.
+    wxRect Reach(const wxRect& box) const
+    {
+        const int margin = 3 + (PenDraws() ? std::min(m_pen.GetWidth(), 1000) : 0);
+        return wxRect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin);
+    }
+    // The clip in device pixels, inside the buffer; null when it is not a
+    // few rectangles.
+    const std::vector<wxRect>* ClipRects()
+    {
+        if (m_clipKnown)
+            return m_clipUsable ? &m_clipRects : nullptr;
+        m_clipKnown = true;
+        m_clipUsable = false;
+        m_clipRects.clear();
+        const wxRect buffer(wxPoint(0, 0), m_surface->GetSize());
+        if (!m_clipping) {
+            m_clipRects.push_back(buffer);
+            m_clipUsable = true;
+            return &m_clipRects;
+        }
+        auto* cr = static_cast<cairo_t*>(m_graphicContext->GetNativeContext());
+        cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+        if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles <= 8) {
+            m_clipUsable = true;
+            for (int i = 0; i < list->num_rectangles; ++i) {
+                const cairo_rectangle_t& r = list->rectangles[i];
+                double x1 = r.x, y1 = r.y, x2 = r.x + r.width, y2 = r.y + r.height;
+                cairo_user_to_device(cr, &x1, &y1);
+                cairo_user_to_device(cr, &x2, &y2);
+                if (x1 != std::floor(x1) || y1 != std::floor(y1) || x2 != std::floor(x2) || y2 != std::floor(y2))
+                    m_clipUsable = false;
+                const wxRect device(wxPoint(int(x1), int(y1)), wxPoint(int(x2) - 1, int(y2) - 1));
+                m_clipRects.push_back(device.Intersect(buffer));
+            }
+        }
+        cairo_rectangle_list_destroy(list);
+        return m_clipUsable ? &m_clipRects : nullptr;
+    }
+    // Stamps the call of m_key, in the colours m_colours, with its anchor at
+    // the device position (ax, ay); false when the caller draws it. `shape`
+    // draws the call on the scratch DC (which has this DC's pen, brush, font
+    // and text colours) with its anchor at a given point.
+    template <typename Reach, typename Shape>
+    bool Stamped(double ax, double ay, const Reach& reach, const wxFont& font, const Shape& shape)
+    {
+        if (!Stampable() || !Near(ax, ay) || ax != std::floor(ax) || ay != std::floor(ay))
+            return false;
+        const std::vector<wxRect>* clip = ClipRects();
+        if (!clip)
+            return false;
+        wxRect drawn;
+        const bool stamped =
+            DrawingStamps::Shared().Stamp(m_key, *m_surface, wxPoint(int(ax), int(ay)), *clip, !m_clipping, drawn, [&] {
+                DrawingStamps::Call call;
+                call.colours = m_colours;
+                call.reach = reach();
+                call.font = font;
+                call.draw = [this, &shape](wxDC& scratch, const wxPoint& at) {
+                    scratch.SetPen(m_pen);
+                    scratch.SetBrush(m_brush);
+                    scratch.SetFont(m_font);
+                    scratch.SetTextForeground(m_textForegroundColour);
+                    scratch.SetBackgroundMode(m_backgroundMode);
+                    shape(scratch, at);
+                };
+                return call;
+            });
+        if (!stamped)
+            return false;
+        m_surface->Changed();
+        CalcBoundingBox(DeviceToLogicalX(drawn.x), DeviceToLogicalY(drawn.y));
+        CalcBoundingBox(DeviceToLogicalX(drawn.GetRight()), DeviceToLogicalY(drawn.GetBottom()));
+        Drawn();
+        return true;
+    }
+    // A rectangle, rounded rectangle or ellipse whose box has its corner at
+    // device (left, top).
+    template <typename Shape>
+    bool StampedBox(char kind, double left, double top, wxCoord width, wxCoord height, double radius,
+                    const Shape& shape)
+    {
+        if (!Stampable())
+            return false;
+        ShapeKey(kind, true);
+        Put(m_key, width);
+        Put(m_key, height);
+        Put(m_key, radius);
+        const wxRect box(wxPoint(std::min(0, width), std::min(0, height)),
+                         wxPoint(std::max(0, width), std::max(0, height)));
+        return Stamped(left, top, [&] { return Reach(box); }, wxNullFont, shape);
+    }
+    // Lines or a polygon through device points, anchored at the first.
+    template <typename Shape>
+    bool StampedPoints(char kind, const std::vector<wxRealPoint>& device, const Shape& shape)
+    {
+        if (!Stampable())
+            return false;
+        ShapeKey(kind, kind != 'l');
+        std::vector<wxPoint>& relative = m_relative;
+        relative.clear();
+        wxPoint low(0, 0), high(0, 0);
+        for (const wxRealPoint& p : device) {
+            const wxPoint r(int(p.x - device[0].x), int(p.y - device[0].y));
+            if (r.x != p.x - device[0].x || r.y != p.y - device[0].y)
+                return false;
+            relative.push_back(r);
+            Put(m_key, r);
+            low = wxPoint(std::min(low.x, r.x), std::min(low.y, r.y));
+            high = wxPoint(std::max(high.x, r.x), std::max(high.y, r.y));
+        }
+        return Stamped(device[0].x, device[0].y, [&] { return Reach(wxRect(low, high)); }, wxNullFont,
+                       [&](wxDC& scratch, const wxPoint& at) {
+                           std::vector<wxPoint> placed;
+                           for (const wxPoint& r : relative)
+                               placed.push_back(r + at);
+                           shape(scratch, placed.data());
+                       });
+    }
+    // A line of text in the DC's font and text colour, its top left at the
+    // logical position.
+    bool StampedText(const wxString& text, wxCoord x, wxCoord y)
+    {
+        if (!Stampable())
+            return false;
+        m_key.clear();
+        m_colours.assign(1, Pixel(m_textForegroundColour));
+        Put(m_key, 't');
+        Put(m_key, m_font.GetRefData());
+        Put(m_key, Pixel(m_textForegroundColour));
+        const wxStringCharType* chars = text.wx_str();
+        m_key.append(reinterpret_cast<const char*>(chars), text.length() * sizeof(wxStringCharType));
+        return Stamped(DevX(x), DevY(y), [&] {
+            wxCoord width = 0, height = 0;
+            DoGetTextExtent(text, &width, &height, nullptr, nullptr, nullptr);
+            const int margin = std::max(4, height);
+            return wxRect(-margin, -margin, width + 2 * margin, height + 2 * margin);
+        }, m_font, [&](wxDC& scratch, const wxPoint& at) { scratch.DrawText(text, at.x, at.y); });
+    }
+
     // Whether a point is exactly one pixel in the pen's colour: a plain
     // opaque pen of width 1, copied, unclipped, unscaled.
     bool OnePixelPoints() const
@@ -278,15 +625,36 @@ private:
         Drawn();
     }
 
-    // A loop that keeps drawing without returning to the event loop still
-    // shows its progress: now and then a drawing call presents.
+    // Each drawing call marks what it covered as changed, so that what is
+    // shown again is what changed. A loop that keeps drawing without
+    // returning to the event loop still shows its progress: now and then a
+    // drawing call presents.
     void Drawn()
     {
+        auto* owner = static_cast<CanvasDC*>(GetOwner());
+        // A paint DC shows the whole buffer when it ends.
+        if (owner->IsPainting())
+            return;
+        wxRect area;
+        if (DrawnArea(PenMargin(), area))
+            m_surface->MarkDirty(area);
+        ResetBoundingBox();
         if (m_surface->PresentDue())
-            static_cast<CanvasDC*>(GetOwner())->PresentIfDrawing();
+            owner->Present();
     }
 
     CanvasSurface* m_surface;
+    MadeTools<wxPen, wxGraphicsPen> m_pens;
+    MadeTools<wxBrush, wxGraphicsBrush> m_brushes;
+    mutable wxFont m_charHeightFont;
+    mutable wxCoord m_charHeight = 0;
+    // The call being stamped: its key, colours and points.
+    std::string m_key;
+    std::vector<unsigned int> m_colours;
+    std::vector<wxPoint> m_relative;
+    std::vector<wxRealPoint> m_lineEnds;
+    bool m_clipKnown = false, m_clipUsable = false;
+    std::vector<wxRect> m_clipRects;
 };
 
 namespace {
@@ -338,9 +706,9 @@ void CanvasDC::PresentIfDrawing()
 
 void CanvasDC::Present()
 {
-    const int margin = 2 + (GetPen().IsOk() ? std::min(GetPen().GetWidth(), 1000) : 0);
+    const auto* impl = static_cast<const CanvasDCImpl*>(GetImpl());
     wxRect area;
-    if (static_cast<const CanvasDCImpl*>(GetImpl())->DrawnArea(margin, area))
+    if (impl->DrawnArea(impl->PenMargin(), area))
         m_surface->MarkDirty(area);
     ResetBoundingBox();
     m_surface->Present();

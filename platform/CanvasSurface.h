@@ -40,6 +40,8 @@
 #include <wx/dcclient.h>
 #include <wx/gdicmn.h>
 #include <chrono>
+
+#include "platform/DirtyArea.h"
 #include <memory>
 
 class wxWindow;
@@ -89,7 +91,8 @@ public:
     // repainted.
     void Scroll(int dx, int dy);
 
-    // Screen: marks a device rectangle as changed / shows the changed part now.
+    // Screen: marks a device rectangle as changed / shows the changed part
+    // now (each changed rectangle on its own, not one box around them all).
     void MarkDirty(const wxRect& rect);
     void MarkAllDirty();
     void Present();
@@ -114,7 +117,7 @@ private:
     // Canvas device contexts alive on this surface.
     int m_users = 0;
     wxBitmap m_bitmap;
-    wxRect m_dirty;
+    DirtyArea m_dirty;
     std::chrono::steady_clock::time_point m_lastPresent;
     static constexpr std::chrono::milliseconds kPresentInterval{15};
     void* m_cairoSurface = nullptr;
@@ -138,6 +141,7 @@ public:
     void Present();
     // Present, except inside a paint event (which shows the buffer at its end).
     void PresentIfDrawing();
+    bool IsPainting() const { return m_painting; }
 
 protected:
     CanvasDC(wxWindow* window, bool paint);

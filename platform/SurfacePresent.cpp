@@ -4,36 +4,56 @@
 
 #include <gdk/gdk.h>
 #include <wx/dcclient.h>
+#include <wx/region.h>
 #include <wx/window.h>
 
 namespace platform {
 
 void CanvasSurface::MarkDirty(const wxRect& rect)
 {
-    wxRect clipped = rect.Intersect(wxRect(0, 0, m_width, m_height));
-    if (clipped.IsEmpty())
-        return;
-    m_dirty = m_dirty.IsEmpty() ? clipped : m_dirty.Union(clipped);
+    m_dirty.Add(rect.Intersect(wxRect(0, 0, m_width, m_height)));
 }
 
 void CanvasSurface::MarkAllDirty()
 {
-    m_dirty = wxRect(0, 0, m_width, m_height);
+    m_dirty.Clear();
+    m_dirty.Add(wxRect(0, 0, m_width, m_height));
 }
 
 void CanvasSurface::Present()
 {
     if (m_dirty.IsEmpty())
         return;
-    wxRect dirty = m_dirty;
-    m_dirty = wxRect();
+    const std::vector<wxRect> dirty = m_dirty.Rects();
+    m_dirty.Clear();
     m_lastPresent = std::chrono::steady_clock::now();
     if (!m_window || !m_window->IsShownOnScreen())
         return;
     {
+        // Rectangles close together go in one drawing (the back end sends
+        // the box around them); rectangles far apart (a runner's edge and
+        // the axes across the canvas) one by one.
+        wxRect around;
+        long long pixels = 0;
+        for (const wxRect& rect : dirty) {
+            around = around.IsEmpty() ? rect : around.Union(rect);
+            pixels += static_cast<long long>(rect.width) * rect.height;
+        }
+        const bool together = static_cast<long long>(around.width) * around.height <= 4 * pixels;
         wxClientDC screen(m_window);
-        screen.SetClippingRegion(dirty);
-        screen.DrawBitmap(m_bitmap, 0, 0, false);
+        if (together) {
+            wxRegion region;
+            for (const wxRect& rect : dirty)
+                region.Union(rect);
+            screen.SetDeviceClippingRegion(region);
+            screen.DrawBitmap(m_bitmap, 0, 0, false);
+        } else {
+            for (const wxRect& rect : dirty) {
+                screen.SetClippingRegion(rect);
+                screen.DrawBitmap(m_bitmap, 0, 0, false);
+                screen.DestroyClippingRegion();
+            }
+        }
     }
     // Without the event loop nobody else sends the drawing to the display.
     gdk_display_flush(gdk_display_get_default());

@@ -185,6 +185,35 @@ TEST_F(RouteDemoTest, FreeRouteIsOneLegOfOneStepPerPixelEvery30ms)
     ExpectTrailAlong({100, 200}, {600, 260});
 }
 
+// Along a level leg every step moves the runner's edge by a pixel: each new
+// edge is drawn 30 ms after the one before (the waits compare seconds in
+// double precision, so a step may come a millisecond early or late), and the
+// steps never drift from the leg's start.
+TEST_F(RouteDemoTest, RunnerStepsFollowOneAnother30msApart)
+{
+    Clicks({{100, 200}, {600, 200}, {330, 390}, {330, 450}, {390, 450}});
+    RightClick();
+    std::vector<long> changes;
+    std::vector<int> last = Edge();
+    clock.onRead = [&] {
+        if (Edge() != last) {
+            last = Edge();
+            changes.push_back(clock.now);
+        }
+    };
+    RightClick(true);
+    clock.onRead = nullptr;
+    ASSERT_EQ(legCount, 1);
+    // Steps 2 to 500 save the edge of the step before them; the clock is
+    // looked at before each of steps 3 to 500, and sees the saving before it.
+    ASSERT_EQ(changes.size(), 498u);
+    for (size_t i = 1; i < changes.size(); ++i) {
+        EXPECT_GE(changes[i] - changes[i - 1], 29) << "step " << i + 3;
+        EXPECT_LE(changes[i] - changes[i - 1], 31) << "step " << i + 3;
+    }
+    EXPECT_NEAR(changes.back() - changes.front(), 497 * 30, 1);
+}
+
 TEST_F(RouteDemoTest, StartAndGoalAloneGiveNoRoute)
 {
     Clicks({{100, 200}, {600, 260}});

@@ -6,6 +6,7 @@
 #include <wx/utils.h>
 
 #include "AppFixture.h"
+#include "PixelFixture.h"
 #include "RouteTestSupport.h"
 #include "ScreenReader.h"
 #include "UiTestSupport.h"
@@ -122,4 +123,26 @@ TEST_F(RouteScreenTest, EveryRunnerStepReachesTheScreenAsItIsDrawn)
     SettleWindows();
     for (const wxPoint& p : points)
         EXPECT_TRUE(ScreenShows(p)) << p.x << "," << p.y;
+}
+
+// The picture the runner leaves, axes across its way included, on screen: the
+// same pixels as when the fixture was made.
+TEST_F(RouteScreenTest, TheRunnersPictureIsAsBefore)
+{
+    const wxSize client = canvas->GetClientSize();
+    canvasWidth = client.x; // the axes cross the canvas
+    canvasHeight = client.y;
+    for (const wxPoint& p : {wxPoint(25, 190), wxPoint(330, 50), wxPoint(150, 90), wxPoint(200, 70), wxPoint(190, 150)})
+        Click(p.x, p.y);
+    clock.now += 100;
+    SendMouse(canvas, wxEVT_RIGHT_DOWN, 300, 200);
+    SendMouse(canvas, wxEVT_RIGHT_UP, 300, 200);
+    clock.now += 100;
+    mouseX = 60; // the pointer moved: the axes are drawn again
+    SendMouse(canvas, wxEVT_RIGHT_DOWN, 300, 200);
+    SendMouse(canvas, wxEVT_RIGHT_UP, 300, 200);
+    EXPECT_EQ(legCount, 2);
+    const std::vector<long> shown = ReadScreenOf(canvas);
+    EXPECT_TRUE(shown == ReadSurfaceOf(canvas));
+    EXPECT_TRUE(PixelsMatchFixture(shown, client.x, "runner_picture.png"));
 }

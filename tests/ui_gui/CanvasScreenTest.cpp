@@ -11,14 +11,18 @@
 #include <wx/docview.h>
 #include <wx/bitmap.h>
 #include <wx/image.h>
+#include <wx/statusbr.h>
 #include <wx/utils.h>
 
 #include "../ogl_gui/ScreenReader.h"
 #include "AppFixture.h"
+#include "PixelFixture.h"
 #include "TestSupport.h"
 #include "UiTestSupport.h"
 #include "app/MyApp.h"
 #include "app/MyFrame.h"
+#include "document/DiagramDocument.h"
+#include "ogl/OGL.h"
 #include "platform/CanvasSurface.h"
 #include "ui/EditorToolPalette.h"
 #include "ui/MyCanvas.h"
@@ -195,6 +199,88 @@ TEST_F(CanvasScreenTest, CloseNewAndOpenIniShowWhatTheDocumentHolds)
         EXPECT_TRUE(ScreenShowsBuffer());
         EXPECT_TRUE(after == FullRepaint());
     }
+}
+
+// Shapes of every kind with their labels, arrowed lines with theirs, a
+// selected shape's handles and the marker, as a full repaint shows them: the
+// same pixels as when the fixture was made.
+TEST_F(CanvasScreenTest, AFullRepaintShowsALabelledDiagramAsBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(Place(0));
+    Menu(wxID_NEW); // no slope curves
+    std::string text = DiaShapeRecord(0, 1, PALETTE_RECTANGLE, "60", "50", "Rect") +
+                       DiaShapeRecord(1, 2, PALETTE_ROUNDED_RECTANGLE, "185", "45", "Round one") +
+                       DiaLineRecord(2, 3, 1, 2, "a") +
+                       DiaShapeRecord(3, 4, PALETTE_ELLIPSE, "70.5", "150", "Oval") +
+                       DiaShapeRecord(4, 5, PALETTE_TRIANGLE, "190", "145", "Tri") +
+                       DiaLineRecord(5, 6, 2, 5, "b label") + DiaLineRecord(6, 7, 4, 1, "c") +
+                       DiaShapeRecord(7, 8, PALETTE_RECTANGLE, "290", "110", "Wide label here") +
+                       DiaLineRecord(8, 9, 5, 8, "d") + DiaShapeRecord(9, 10, PALETTE_ELLIPSE, "300", "30");
+    WriteFileBytes("labelled.dia", text);
+    ASSERT_NE(wxGetApp().m_docManager->CreateDocument("labelled.dia", wxDOC_SILENT), nullptr);
+    auto* doc = wxDynamicCast(wxGetApp().m_docManager->GetCurrentDocument(), DiagramDocument);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->m_diagram.GetCount(), 10);
+    static_cast<wxShape*>(doc->m_diagram.GetShapeList()->Item(3)->GetData())->Select(true);
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    ASSERT_TRUE(Repainted());
+    EXPECT_TRUE(PixelsMatchFixture(Screen(), canvas->GetClientSize().x, "labelled_diagram.png"));
+}
+
+// Pointer motions show their position in the status bar without repainting
+// it on each motion: it is repainted when the event loop runs, and then shows
+// the last motion's position.
+TEST_F(CanvasScreenTest, TheStatusBarShowsTheLastMotionOnceTheLoopHasRun)
+{
+    ASSERT_NO_FATAL_FAILURE(Place(1));
+    Menu(wxID_NEW); // no slope curves
+    wxStatusBar* bar = frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    const wxSize size = bar->GetClientSize();
+    auto shown = [bar, size] {
+        const wxPoint at = bar->ClientToScreen(wxPoint(0, 0));
+        return ReadScreenArea(at.x, at.y, size.x, size.y);
+    };
+    // What the bar shows once the event loop has painted it: the same for
+    // a tenth of a second (the toolkit paints at its frame rate).
+    auto settled = [&] {
+        std::vector<long> before = shown();
+        auto since = std::chrono::steady_clock::now();
+        EXPECT_TRUE(Eventually([&] {
+            const std::vector<long> now = shown();
+            if (now != before) {
+                before = now;
+                since = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - since > std::chrono::milliseconds(100);
+        }));
+        return before;
+    };
+    auto showing = [&](const wxString& text) {
+        frame->SetStatusText(text, 0);
+        return settled();
+    };
+    const std::vector<long> blank = showing("");
+
+    int paints = 0;
+    bar->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    for (int i = 0; i < 20; ++i)
+        SendMouse(canvas, wxEVT_MOTION, 40 + 7 * i, 30 + 5 * i);
+    EXPECT_EQ(paints, 0);
+    const std::string last = StatusText(frame);
+    ASSERT_EQ(last.rfind("Current mouse position: ", 0), 0u) << last;
+    EXPECT_TRUE(shown() == blank); // nothing painted yet
+
+    const std::vector<long> afterLoop = settled();
+    EXPECT_GE(paints, 1);
+    EXPECT_FALSE(afterLoop == blank);
+    // The same pixels as the last text alone gives.
+    showing("");
+    EXPECT_TRUE(afterLoop == showing(last));
 }
 
 TEST_F(CanvasScreenTest, ScrollBarsAreClassicAndNothingOverlaysTheDrawing)

@@ -38,16 +38,31 @@ std::string StatusText(MyFrame* frame)
     return frame->GetStatusBar()->GetStatusText(0).ToStdString();
 }
 
-std::string DiaShapeRecord(int actionNo, int id, int type, const std::string& x, const std::string& y,
-                           const std::string& label)
+namespace {
+
+std::string DiaRecord(int actionNo, int id, int type, const std::string& x, const std::string& y,
+                      bool line, const std::string& label)
 {
     std::string record = std::to_string(actionNo) + "\r\n" + std::to_string(id) + "\r\n" +
                          std::to_string(type) + "\r\n24\r\n" + x + "\r\n" + y + "\r\n0\r\n0\r\n";
-    for (const char* value : {"0", "1", "0", "0", "0", "0", "0"})
+    for (const char* value : {"0", "1", "0", line ? "1" : "0", "0", "0", "0"})
         record += std::string(value) + ".00000000000000\r\n";
     if (!label.empty())
         record += label + "\r\n";
     return record + "\r\n";
+}
+
+} // namespace
+
+std::string DiaShapeRecord(int actionNo, int id, int type, const std::string& x, const std::string& y,
+                           const std::string& label)
+{
+    return DiaRecord(actionNo, id, type, x, y, false, label);
+}
+
+std::string DiaLineRecord(int actionNo, int id, int fromId, int toId, const std::string& label)
+{
+    return DiaRecord(actionNo, id, 10, std::to_string(fromId), std::to_string(toId), true, label);
 }
 
 std::string PaletteClickTrace(int id)

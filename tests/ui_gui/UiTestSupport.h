@@ -26,6 +26,9 @@ std::string StatusText(MyFrame* frame);
 // given, with an optional label line.
 std::string DiaShapeRecord(int actionNo, int id, int type, const std::string& x, const std::string& y,
                            const std::string& label = "");
+// One line record: the line `id` from shape `fromId` to shape `toId`, black,
+// with an optional label line.
+std::string DiaLineRecord(int actionNo, int id, int fromId, int toId, const std::string& label = "");
 
 // The four texts the palette traces for every click on tool id.
 std::string PaletteClickTrace(int id);
