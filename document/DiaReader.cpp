@@ -21,6 +21,7 @@
 #include "ui/CanvasDispatchers.h"
 #include "ui/MyCanvas.h"
 #include "util/RecordFile.h"
+#include "util/RecordIndex.h"
 #include "util/StreamReaders.h"
 #include "util/Trace.h"
 
@@ -152,6 +153,7 @@ bool DiagramDocument::LoadObject(const std::string& strFile)
     AppendTrace("LoadObject(wxString& strFile) \n");
 
     LoadReport report;
+    RecordFileScan scan;
     for (int i = 0;; ++i) {
         const std::string instruction = GetInstruction(strFile, i);
         if (instruction.empty())
@@ -237,6 +239,7 @@ int DiagramDocument::ParseNoFromID(const std::string& strFile, int id)
     AppendTrace(strFile);
     AppendTrace("\n");
     LoadReport report;
+    RecordFileScan scan;
     int found = -1;
     for (int i = 0;; ++i) {
         const std::string instruction = GetInstruction(strFile, i);

@@ -176,7 +176,7 @@ void DiagramCommand::RemoveFromDiagram()
 
 void DiagramCommand::AppendToDiagram()
 {
-    const bool present = m_doc->m_diagram.GetShapeList()->Find(m_shape) != nullptr;
+    const bool present = m_doc->m_diagram.Contains(m_shape);
     m_doc->m_diagram.AddShape(m_shape);
     if (!present)
         PutParallelEntries(m_entries);

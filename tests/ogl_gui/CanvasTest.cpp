@@ -369,8 +369,12 @@ TEST_F(OglTest, LinesAndTheirEndsDieInAnyOrder)
         auto* b = Add(new wxRectangleShape(20, 20), 200, 50);
         wxLineShape* line = Join(a, b);
         if (lineFirst) {
-            diagram.RemoveShape(line);
-            diagram.GetShapeList()->Insert(line);
+            // The line ahead of its ends in the list.
+            diagram.RemoveShape(a);
+            diagram.RemoveShape(b);
+            diagram.AddShape(a);
+            diagram.AddShape(b);
+            ASSERT_EQ(diagram.GetShapeList()->GetFirst()->GetData(), line);
         }
         ASSERT_EQ(diagram.GetCount(), 3);
         diagram.DeleteAllShapes();

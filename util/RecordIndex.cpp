@@ -1,0 +1,176 @@
+#include "util/RecordIndex.h"
+
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "util/RecordBytes.h"
+
+using namespace recordbytes;
+
+namespace {
+
+void AddLine(std::string& trace, const char* text, int value)
+{
+    trace += text;
+    trace += std::to_string(value);
+    trace += '\n';
+}
+
+// The search trace goes to standard output in a few large writes, flushed
+// when the look-up ends.
+void WriteTrace(const char* data, std::size_t size)
+{
+    std::cout.write(data, static_cast<std::streamsize>(size));
+}
+
+void WriteTrace(const std::string& text)
+{
+    WriteTrace(text.data(), text.size());
+}
+
+} // namespace
+
+std::unique_ptr<RecordIndex> RecordIndex::Read(const std::string& file)
+{
+    std::string bytes;
+    if (!ReadFile(file, bytes))
+        return nullptr;
+    std::unique_ptr<RecordIndex> index(new RecordIndex(std::move(bytes)));
+    index->Index();
+    return index;
+}
+
+RecordIndex::RecordIndex(std::string bytes) : m_bytes(std::move(bytes)) {}
+
+std::string RecordIndex::TextOf(std::size_t from, std::size_t to) const
+{
+    return recordbytes::TextOf(m_bytes, from, to);
+}
+
+// Walks the records once the way a search for a number that no record
+// carries walks them, noting each step and the trace it writes.
+void RecordIndex::Index()
+{
+    const std::size_t firstEnd = m_bytes.find('\n');
+    {
+        std::istringstream firstLine(m_bytes.substr(0, firstEnd));
+        m_hasFirstNumber = static_cast<bool>(firstLine >> m_A0);
+    }
+    if (!m_hasFirstNumber)
+        return;
+    m_textStart = firstEnd == std::string::npos ? m_bytes.size() : firstEnd + 1;
+
+    std::size_t next = 0;
+    const std::size_t blank =
+        firstEnd == std::string::npos ? std::string::npos : FindBlankLine(m_bytes, firstEnd, next);
+    if (blank == std::string::npos) {
+        // No blank line: the whole text is the first and only record.
+        m_singleRecord = true;
+        AddLine(m_headTrace, "FINALL FIRST Instruction ActionNo = \t ", m_A0);
+        m_firstEnd = WithoutFinalLineEnd(m_bytes, m_textStart, m_bytes.size());
+        return;
+    }
+    AddLine(m_headTrace, "FIRST Instruction ActionNo = \t ", m_A0);
+    m_firstEnd = blank;
+
+    int last = m_A0;
+    std::size_t begin = next;
+    for (;;) {
+        std::size_t end = FindBlankLine(m_bytes, begin, next);
+        const bool closed = end != std::string::npos;
+        if (!closed) {
+            AddLine(m_walkTrace, "FINALL NEXT Instruction ActionNo = \t ", last);
+            if (m_bytes.find('\n', begin) == std::string::npos) {
+                AddLine(m_endTrace, "TOTAL FINALL NEXT Instruction ActionNo = \t ", last);
+                return;
+            }
+            // A last record that no blank line closes: it runs to the end of the file.
+            end = WithoutFinalLineEnd(m_bytes, begin, m_bytes.size());
+        }
+        const int actionNo = LeadingInt(m_bytes, begin, end);
+        last = actionNo;
+        AddLine(m_walkTrace, "NEXT Instruction ActionNo = \t ", actionNo);
+        m_steps.push_back(Step{m_walkTrace.size(), begin, end});
+        if (actionNo == 0) {
+            m_endTrace = "LAST NULL Instruction IS VOID  ->| ActionNo = \n";
+            return;
+        }
+        m_stepOf.emplace(actionNo, m_steps.size() - 1);
+        if (!closed) {
+            AddLine(m_endTrace, "TOTAL FINALL NEXT Instruction ActionNo = \t ", last);
+            return;
+        }
+        begin = next;
+    }
+}
+
+std::string RecordIndex::Find(int N) const
+{
+    if (!m_hasFirstNumber)
+        return std::string();
+    std::string head;
+    AddLine(head, "NEED No of Instruction = \t ", N);
+    head += m_headTrace;
+    std::string result;
+    if (N == m_A0) {
+        head += "FIRST Instruction IS : \n \n";
+        result = TextOf(m_textStart, m_firstEnd);
+        WriteTrace(head);
+    } else if (m_singleRecord) {
+        WriteTrace(head);
+    } else {
+        WriteTrace(head);
+        const auto found = m_stepOf.find(N);
+        if (found != m_stepOf.end()) {
+            const Step& step = m_steps[found->second];
+            result = "\n" + TextOf(step.begin, step.end);
+            WriteTrace(m_walkTrace.data(), step.traceEnd);
+            WriteTrace("NEW Instruction IS : \n " + result + "\n");
+        } else {
+            WriteTrace(m_walkTrace);
+            WriteTrace(m_endTrace);
+        }
+    }
+    std::cout.flush();
+    return result;
+}
+
+namespace {
+
+// The readings of the live scan, by file name.
+std::map<std::string, std::unique_ptr<RecordIndex>>* scanned = nullptr;
+
+} // namespace
+
+RecordFileScan::RecordFileScan() : m_outermost(scanned == nullptr)
+{
+    if (m_outermost)
+        scanned = new std::map<std::string, std::unique_ptr<RecordIndex>>;
+}
+
+RecordFileScan::~RecordFileScan()
+{
+    if (!m_outermost)
+        return;
+    delete scanned;
+    scanned = nullptr;
+}
+
+const RecordIndex* RecordFileScan::IndexOf(const std::string& file, std::unique_ptr<RecordIndex>& own)
+{
+    if (!scanned) {
+        own = RecordIndex::Read(file);
+        return own.get();
+    }
+    auto found = scanned->find(file);
+    if (found == scanned->end())
+        found = scanned->emplace(file, RecordIndex::Read(file)).first;
+    return found->second.get();
+}
+
+void RecordFileScan::Forget(const std::string& file)
+{
+    if (scanned)
+        scanned->erase(file);
+}
