@@ -11,9 +11,11 @@
 #include <wx/docview.h>
 #include <wx/bitmap.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/utils.h>
 
 #include "../ogl_gui/ScreenReader.h"
+#include "../reader/DiaText.h"
 #include "AppFixture.h"
 #include "TestSupport.h"
 #include "UiTestSupport.h"
@@ -195,6 +197,34 @@ TEST_F(CanvasScreenTest, CloseNewAndOpenIniShowWhatTheDocumentHolds)
         EXPECT_TRUE(ScreenShowsBuffer());
         EXPECT_TRUE(after == FullRepaint());
     }
+}
+
+// File > Open of shapes, a line and a label: the screen shows the picture
+// recorded from the program before its open got faster.
+TEST_F(CanvasScreenTest, OpenShowsTheRecordedPicture)
+{
+    ASSERT_NO_FATAL_FAILURE(Place(0));
+    WriteFileBytes("picture.dia", RecordBytes(RecordLines(0, 3, PALETTE_ROUNDED_RECTANGLE, 24, 70, 60, 0, "first")) +
+                                      RecordBytes(RecordLines(1, 7, PALETTE_ELLIPSE, 20, 200, 90)) +
+                                      RecordBytes(RecordLines(2, 9, 10, 24, 3, 7, 1)));
+    Surface().Clear(wxColour(kStale >> 16, (kStale >> 8) & 0xFF, kStale & 0xFF));
+    ASSERT_NE(wxGetApp().m_docManager->CreateDocument("picture.dia", wxDOC_SILENT), nullptr);
+    ASSERT_TRUE(Eventually([this] { return !Contains(Buffer(), kStale); })) << "not all repainted";
+    ASSERT_TRUE(ScreenShowsBuffer());
+    const std::vector<long> shown = Screen();
+    const wxSize size = canvas->GetClientSize();
+    ASSERT_EQ(shown.size(), size_t(size.x) * size.y);
+
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage picture(size.x, size.y);
+    for (size_t i = 0; i < shown.size(); ++i)
+        picture.SetRGB(int(i % size.x), int(i / size.x), shown[i] >> 16, (shown[i] >> 8) & 0xFF, shown[i] & 0xFF);
+    wxImage recorded(std::string(PLOTIRA_FIXTURES) + "/screens/open_two_shapes.png", wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(recorded.IsOk());
+    ASSERT_EQ(recorded.GetSize(), picture.GetSize());
+    EXPECT_TRUE(std::equal(picture.GetData(), picture.GetData() + 3 * size.x * size.y, recorded.GetData()))
+        << "the open shows another picture";
 }
 
 TEST_F(CanvasScreenTest, ScrollBarsAreClassicAndNothingOverlaysTheDrawing)
