@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/StandardOutput.h"
 #include "util/RecordBytes.h"
 
 using namespace recordbytes;
@@ -21,6 +22,7 @@ void AddLine(std::string& trace, const char* text, int value)
 // when the look-up ends.
 void WriteTrace(const char* data, std::size_t size)
 {
+    platform::WidenStandardOutputPipe();
     std::cout.write(data, static_cast<std::streamsize>(size));
 }
 

@@ -199,32 +199,32 @@ TEST_F(CanvasScreenTest, CloseNewAndOpenIniShowWhatTheDocumentHolds)
     }
 }
 
-// File > Open of shapes, a line and a label: the screen shows the picture
-// recorded from the program before its open got faster.
+// File > Open of shapes, a line and a label: once its repaint is done the
+// screen shows the picture recorded from the program before its open got
+// faster.
 TEST_F(CanvasScreenTest, OpenShowsTheRecordedPicture)
 {
     ASSERT_NO_FATAL_FAILURE(Place(0));
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxImage recorded(std::string(PLOTIRA_FIXTURES) + "/screens/open_two_shapes.png", wxBITMAP_TYPE_PNG);
+    const wxSize size = canvas->GetClientSize();
+    ASSERT_TRUE(recorded.IsOk());
+    ASSERT_EQ(recorded.GetSize(), size);
+    std::vector<long> picture(size_t(size.x) * size.y);
+    for (size_t i = 0; i < picture.size(); ++i) {
+        const int x = int(i % size.x), y = int(i / size.x);
+        picture[i] = (long(recorded.GetRed(x, y)) << 16) | (recorded.GetGreen(x, y) << 8) | recorded.GetBlue(x, y);
+    }
+
     WriteFileBytes("picture.dia", RecordBytes(RecordLines(0, 3, PALETTE_ROUNDED_RECTANGLE, 24, 70, 60, 0, "first")) +
                                       RecordBytes(RecordLines(1, 7, PALETTE_ELLIPSE, 20, 200, 90)) +
                                       RecordBytes(RecordLines(2, 9, 10, 24, 3, 7, 1)));
     Surface().Clear(wxColour(kStale >> 16, (kStale >> 8) & 0xFF, kStale & 0xFF));
     ASSERT_NE(wxGetApp().m_docManager->CreateDocument("picture.dia", wxDOC_SILENT), nullptr);
-    ASSERT_TRUE(Eventually([this] { return !Contains(Buffer(), kStale); })) << "not all repainted";
-    ASSERT_TRUE(ScreenShowsBuffer());
-    const std::vector<long> shown = Screen();
-    const wxSize size = canvas->GetClientSize();
-    ASSERT_EQ(shown.size(), size_t(size.x) * size.y);
-
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    wxImage picture(size.x, size.y);
-    for (size_t i = 0; i < shown.size(); ++i)
-        picture.SetRGB(int(i % size.x), int(i / size.x), shown[i] >> 16, (shown[i] >> 8) & 0xFF, shown[i] & 0xFF);
-    wxImage recorded(std::string(PLOTIRA_FIXTURES) + "/screens/open_two_shapes.png", wxBITMAP_TYPE_PNG);
-    ASSERT_TRUE(recorded.IsOk());
-    ASSERT_EQ(recorded.GetSize(), picture.GetSize());
-    EXPECT_TRUE(std::equal(picture.GetData(), picture.GetData() + 3 * size.x * size.y, recorded.GetData()))
-        << "the open shows another picture";
+    SettleWindows();
+    EXPECT_TRUE(Eventually([&] { return Screen() == picture; })) << "the open shows another picture";
+    EXPECT_TRUE(ScreenShowsBuffer());
 }
 
 TEST_F(CanvasScreenTest, ScrollBarsAreClassicAndNothingOverlaysTheDrawing)
