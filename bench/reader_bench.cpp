@@ -134,8 +134,9 @@ DiagramDocument* CurrentDocument()
 double OpenUntilShown(PaintWatch& watch, const std::string& file, bool& shown)
 {
     const auto start = std::chrono::steady_clock::now();
-    watch.Reset();
     wxGetApp().m_docManager->CreateDocument(file, wxDOC_SILENT);
+    // Only a repaint after the load shows the document.
+    watch.Reset();
     shown = watch.WaitUntilShown() && shown;
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -145,9 +146,10 @@ double OpenUntilShown(PaintWatch& watch, const std::string& file, bool& shown)
 double BestOpen(PaintWatch& watch, const std::string files[2], int runs, bool pipeToCat, bool& shown)
 {
     RedirectedStdout redirect(pipeToCat);
+    static int turn = 0;
     double best = 1e300;
     for (int i = 0; i < runs; ++i)
-        best = std::min(best, OpenUntilShown(watch, files[i % 2], shown));
+        best = std::min(best, OpenUntilShown(watch, files[turn++ % 2], shown));
     return best;
 }
 
@@ -230,7 +232,6 @@ PLOTIRA_BENCHMARK("left click on the last shape of 1000 records (patch, reload, 
         }
     }
     const double us = bench::MedianMicroseconds(5, [&] {
-        watch.Reset();
         for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
             wxMouseEvent event(type);
             event.SetPosition(at);
@@ -238,6 +239,7 @@ PLOTIRA_BENCHMARK("left click on the last shape of 1000 records (patch, reload, 
             event.SetLeftDown(type == wxEVT_LEFT_DOWN);
             canvas->GetEventHandler()->ProcessEvent(event);
         }
+        watch.Reset();
         shown = watch.WaitUntilShown() && shown;
     });
     return bench::Result{us / 1000.0, "ms", "< 200 ms",

@@ -1,6 +1,5 @@
 #include "util/RecordIndex.h"
 
-#include <iostream>
 #include <map>
 #include <sstream>
 
@@ -16,19 +15,6 @@ void AddLine(std::string& trace, const char* text, int value)
     trace += text;
     trace += std::to_string(value);
     trace += '\n';
-}
-
-// The search trace goes to standard output in a few large writes, flushed
-// when the look-up ends.
-void WriteTrace(const char* data, std::size_t size)
-{
-    platform::WidenStandardOutputPipe();
-    std::cout.write(data, static_cast<std::streamsize>(size));
-}
-
-void WriteTrace(const std::string& text)
-{
-    WriteTrace(text.data(), text.size());
 }
 
 } // namespace
@@ -111,30 +97,31 @@ std::string RecordIndex::Find(int N) const
 {
     if (!m_hasFirstNumber)
         return std::string();
+    // The trace: its first lines, then the walk over the later records up to
+    // the one found, then its last line; written at once.
     std::string head;
     AddLine(head, "NEED No of Instruction = \t ", N);
     head += m_headTrace;
+    std::size_t walked = 0;
+    std::string tail;
     std::string result;
     if (N == m_A0) {
         head += "FIRST Instruction IS : \n \n";
         result = TextOf(m_textStart, m_firstEnd);
-        WriteTrace(head);
-    } else if (m_singleRecord) {
-        WriteTrace(head);
-    } else {
-        WriteTrace(head);
+    } else if (!m_singleRecord) {
         const auto found = m_stepOf.find(N);
         if (found != m_stepOf.end()) {
             const Step& step = m_steps[found->second];
             result = "\n" + TextOf(step.begin, step.end);
-            WriteTrace(m_walkTrace.data(), step.traceEnd);
-            WriteTrace("NEW Instruction IS : \n " + result + "\n");
+            walked = step.traceEnd;
+            tail = "NEW Instruction IS : \n " + result + "\n";
         } else {
-            WriteTrace(m_walkTrace);
-            WriteTrace(m_endTrace);
+            walked = m_walkTrace.size();
+            tail = m_endTrace;
         }
     }
-    std::cout.flush();
+    platform::WriteStandardOutput(
+        {{head.data(), head.size()}, {m_walkTrace.data(), walked}, {tail.data(), tail.size()}});
     return result;
 }
 
