@@ -21,7 +21,7 @@
 #include "ui/CanvasDispatchers.h"
 #include "ui/MyCanvas.h"
 #include "util/RecordFile.h"
-#include "util/RecordIndex.h"
+#include "util/RecordFileScan.h"
 #include "util/StreamReaders.h"
 #include "util/Trace.h"
 

@@ -7,6 +7,7 @@
 #include "platform/FileNames.h"
 #include "util/NumberText.h"
 #include "util/RecordBytes.h"
+#include "util/RecordFileScan.h"
 #include "util/RecordIndex.h"
 
 using recordbytes::ReadFile;

@@ -1,6 +1,5 @@
 #include "util/RecordIndex.h"
 
-#include <map>
 #include <sstream>
 
 #include "platform/StandardOutput.h"
@@ -123,43 +122,4 @@ std::string RecordIndex::Find(int N) const
     platform::WriteStandardOutput(
         {{head.data(), head.size()}, {m_walkTrace.data(), walked}, {tail.data(), tail.size()}});
     return result;
-}
-
-namespace {
-
-// The readings of the live scan, by file name.
-std::map<std::string, std::unique_ptr<RecordIndex>>* scanned = nullptr;
-
-} // namespace
-
-RecordFileScan::RecordFileScan() : m_outermost(scanned == nullptr)
-{
-    if (m_outermost)
-        scanned = new std::map<std::string, std::unique_ptr<RecordIndex>>;
-}
-
-RecordFileScan::~RecordFileScan()
-{
-    if (!m_outermost)
-        return;
-    delete scanned;
-    scanned = nullptr;
-}
-
-const RecordIndex* RecordFileScan::IndexOf(const std::string& file, std::unique_ptr<RecordIndex>& own)
-{
-    if (!scanned) {
-        own = RecordIndex::Read(file);
-        return own.get();
-    }
-    auto found = scanned->find(file);
-    if (found == scanned->end())
-        found = scanned->emplace(file, RecordIndex::Read(file)).first;
-    return found->second.get();
-}
-
-void RecordFileScan::Forget(const std::string& file)
-{
-    if (scanned)
-        scanned->erase(file);
 }

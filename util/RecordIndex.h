@@ -39,23 +39,3 @@ private:
     std::string m_endTrace;  // the trace line of a search that finds nothing
     std::unordered_map<int, std::size_t> m_stepOf; // ActionNo -> the first step that carries it
 };
-
-// While alive, the record finder reads each file once and answers every
-// look-up of it from that reading (one load or one search of a file). The
-// next scan reads the file afresh. Scans nest: the outermost keeps the readings.
-class RecordFileScan {
-public:
-    RecordFileScan();
-    ~RecordFileScan();
-    RecordFileScan(const RecordFileScan&) = delete;
-    RecordFileScan& operator=(const RecordFileScan&) = delete;
-
-    // The reading of the file kept by the live scan, read now when the scan
-    // has none yet; without a scan a reading of its own, held in `own`.
-    static const RecordIndex* IndexOf(const std::string& file, std::unique_ptr<RecordIndex>& own);
-    // The live scan drops its reading of the file (the file is being changed).
-    static void Forget(const std::string& file);
-
-private:
-    bool m_outermost;
-};

@@ -3,7 +3,7 @@
 #include "DiaText.h"
 #include "TestSupport.h"
 #include "util/RecordFile.h"
-#include "util/RecordIndex.h"
+#include "util/RecordFileScan.h"
 
 namespace {
 
