@@ -301,7 +301,9 @@ TEST_F(OglTest, DiagramLookUpsFollowTheList)
     for (wxShape* shape : {b, c, d})
         delete shape;
     diagram.DeleteAllShapes();
-    expectAsAWalk("all deleted");
+    EXPECT_EQ(diagram.GetCount(), 0);
+    EXPECT_EQ(diagram.ShapeAt(0), nullptr);
+    EXPECT_EQ(diagram.FindShape(40), nullptr);
 }
 
 TEST_F(OglTest, DeletingAShapeLeavesItsLinesSafe)
