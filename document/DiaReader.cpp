@@ -22,6 +22,7 @@
 #include "ui/MyCanvas.h"
 #include "util/BoxReport.h"
 #include "util/RecordFile.h"
+#include "util/RecordFileScan.h"
 #include "util/StreamReaders.h"
 #include "util/Trace.h"
 
@@ -69,11 +70,14 @@ RecordValues ReadRecordValues(std::istream& in)
     return values;
 }
 
+std::string RecordIdTrace(int id)
+{
+    return "dbg_NoX = " + IntToWxStr(id).ToStdString() + "\n";
+}
+
 void TraceRecordId(int id)
 {
-    AppendTrace("dbg_NoX = ");
-    AppendTrace(IntToWxStr(id).ToStdString());
-    AppendTrace("\n");
+    AppendTrace(RecordIdTrace(id));
 }
 
 void NoteUnknownType(BoxReport& report)
@@ -93,6 +97,36 @@ bool CanRead(const std::string& file)
 }
 
 } // namespace
+
+// While the record reader replays a file: the commands it submits draw off
+// screen, and the Edit menu's Undo and Redo texts are not set for each of
+// them, only once when the load ends (the canvas is repainted whole then).
+class LoadingScope {
+public:
+    explicit LoadingScope(DiagramDocument& doc)
+        : m_doc(doc), m_processor(doc.GetCommandProcessor()),
+          m_editMenu(m_processor ? m_processor->GetEditMenu() : nullptr)
+    {
+        m_doc.m_loading = true;
+        if (m_editMenu)
+            m_processor->SetEditMenu(nullptr);
+    }
+    ~LoadingScope() { End(); }
+    void End()
+    {
+        m_doc.m_loading = false;
+        if (m_editMenu)
+            m_processor->SetEditMenu(m_editMenu);
+        m_editMenu = nullptr;
+    }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+private:
+    DiagramDocument& m_doc;
+    wxCommandProcessor* m_processor;
+    wxMenu* m_editMenu;
+};
 
 bool DiagramDocument::LoadObject(const wxString& strFile)
 {
@@ -144,18 +178,15 @@ bool DiagramDocument::LoadObject(const std::string& strFile)
     AppendTrace("LoadObject(wxString& strFile) \n");
 
     BoxReport report("records");
+    RecordFileScan scan;
+    LoadingScope loading(*this);
     for (int i = 0;; ++i) {
         const std::string instruction = GetInstruction(strFile, i);
         if (instruction.empty())
             break;
-        AppendTrace("\n");
-        AppendTrace("Instruction == ");
-        AppendTrace(instruction);
-        AppendTrace("\n");
-
         std::istringstream in(instruction);
         const int id = ReadRecordId(in, i == 0);
-        TraceRecordId(id);
+        AppendTrace("\nInstruction == " + instruction + "\n" + RecordIdTrace(id));
         const RecordValues record = ReadRecordValues(in);
         // Shapes and lines made later take other ids than the file's.
         wxRegisterShapeId(id);
@@ -177,8 +208,7 @@ bool DiagramDocument::LoadObject(const std::string& strFile)
 
         // Line step.
         if (record.isLine > 0) {
-            AppendTrace("isLine ");
-            AppendTrace("\n");
+            AppendTrace("isLine \n");
             const int fromId = TruncToInt(record.x);
             const int toId = TruncToInt(record.y);
             wxShape* from = GetObjectID(m_diagram, fromId);
@@ -220,6 +250,7 @@ bool DiagramDocument::LoadObject(const std::string& strFile)
             }
         }
     }
+    loading.End();
     report.Show();
     MarkLoaded();
     return true;
@@ -231,6 +262,7 @@ int DiagramDocument::ParseNoFromID(const std::string& strFile, int id)
     AppendTrace(strFile);
     AppendTrace("\n");
     BoxReport report("records");
+    RecordFileScan scan;
     int found = -1;
     for (int i = 0;; ++i) {
         const std::string instruction = GetInstruction(strFile, i);

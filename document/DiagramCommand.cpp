@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <wx/dcmemory.h>
+
 #include "document/DiagramDocument.h"
 #include "document/MyEvtHandler.h"
 #include "ogl/OGL.h"
@@ -11,12 +13,19 @@
 namespace {
 
 // Runs draw on a client device context of the shape's canvas; false when the
-// shape is on no canvas.
-bool WithDrawingContext(wxShape* shape, const std::function<void(wxDC&)>& draw)
+// shape is on no canvas. While the document loads, the drawing goes off screen:
+// the canvas is repainted whole when the load is done.
+bool WithDrawingContext(DiagramDocument* doc, wxShape* shape, const std::function<void(wxDC&)>& draw)
 {
     wxShapeCanvas* canvas = shape->GetCanvas();
     if (!canvas)
         return false;
+    if (doc && doc->IsLoading()) {
+        static wxBitmap offScreen(1, 1);
+        wxMemoryDC dc(offScreen);
+        draw(dc);
+        return true;
+    }
     platform::CanvasDC dc(canvas);
     canvas->PrepareDC(dc);
     draw(dc);
@@ -176,7 +185,7 @@ void DiagramCommand::RemoveFromDiagram()
 
 void DiagramCommand::AppendToDiagram()
 {
-    const bool present = m_doc->m_diagram.GetShapeList()->Find(m_shape) != nullptr;
+    const bool present = m_doc->m_diagram.Contains(m_shape);
     m_doc->m_diagram.AddShape(m_shape);
     if (!present)
         PutParallelEntries(m_entries);
@@ -223,7 +232,7 @@ void DiagramCommand::DoAddShape()
     }
     AppendToDiagram();
     m_shape->Show(true);
-    if (!WithDrawingContext(m_shape, [this](wxDC& dc) { m_shape->Move(dc, m_x, m_y); })) {
+    if (!WithDrawingContext(m_doc, m_shape, [this](wxDC& dc) { m_shape->Move(dc, m_x, m_y); })) {
         m_shape->SetX(m_x);
         m_shape->SetY(m_y);
     }
@@ -257,7 +266,7 @@ void DiagramCommand::DoAddLine()
         m_fromShape->AddLine(static_cast<wxLineShape*>(m_shape), m_toShape, 0, 0, -1, -1);
     m_shape->Show(true);
     if (m_fromShape && m_toShape) {
-        WithDrawingContext(m_shape, [this](wxDC& dc) {
+        WithDrawingContext(m_doc, m_shape, [this](wxDC& dc) {
             m_fromShape->Move(dc, m_fromShape->GetX(), m_fromShape->GetY());
             m_toShape->Move(dc, m_toShape->GetX(), m_toShape->GetY());
         });
@@ -283,7 +292,7 @@ void DiagramCommand::UndoCut()
 void DiagramCommand::UndoAdd()
 {
     if (m_shape && m_doc) {
-        if (!WithDrawingContext(m_shape, [this](wxDC& dc) { m_shape->Select(false, &dc); }))
+        if (!WithDrawingContext(m_doc, m_shape, [this](wxDC& dc) { m_shape->Select(false, &dc); }))
             m_shape->Select(false);
         RemoveFromDiagram();
         m_shape->Unlink();
@@ -302,7 +311,7 @@ void DiagramCommand::SwapLabel()
     wxString label = handler->m_label;
     handler->m_label = m_shapeLabel;
     m_shapeLabel = label;
-    WithDrawingContext(m_shape, [this, handler](wxDC& dc) {
+    WithDrawingContext(m_doc, m_shape, [this, handler](wxDC& dc) {
         m_shape->FormatText(dc, handler->m_label, 0);
         m_shape->Draw(dc);
     });
@@ -316,6 +325,6 @@ void DiagramCommand::SwapBrush()
     const wxBrush* old = m_shape->GetBrush();
     m_shape->SetBrush(m_shapeBrush);
     m_shapeBrush = old;
-    WithDrawingContext(m_shape, [this](wxDC& dc) { m_shape->Draw(dc); });
+    WithDrawingContext(m_doc, m_shape, [this](wxDC& dc) { m_shape->Draw(dc); });
     ModifyAndUpdate();
 }

@@ -52,6 +52,30 @@ std::string LabelLineOf(wxShape* shape)
 
 const char* const saveCaption = "DiagramDocument::SaveObject()";
 
+// A stream buffer that appends to a string sized beforehand: the writer's
+// text is made in place, without the regrowth and final copy of a string stream.
+class TextSink : public std::streambuf {
+public:
+    explicit TextSink(std::size_t expected) { m_text.reserve(expected); }
+    std::string& Text() { return m_text; }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            m_text += traits_type::to_char_type(c);
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* data, std::streamsize size) override
+    {
+        m_text.append(data, static_cast<std::size_t>(size));
+        return size;
+    }
+
+private:
+    std::string m_text;
+};
+
 void ShowLoadFailure(const wxString& reason)
 {
     platform::ShowMessageBox("The document was not loaded: " + reason + ".",
@@ -109,6 +133,8 @@ DiagramDocument::~DiagramDocument()
 std::ostream& DiagramDocument::SaveObject(std::ostream& stream)
 {
     std::size_t No = 0;
+    const std::string lineEnd("\r\n");
+    std::string record;
     for (wxList::compatibility_iterator node = m_diagram.GetShapeList()->GetFirst(); node;
          node = node->GetNext()) {
         auto* shape = static_cast<wxShape*>(node->GetData());
@@ -124,11 +150,9 @@ std::ostream& DiagramDocument::SaveObject(std::ostream& stream)
             shape->SetX(vLineShape[No].x);
             shape->SetY(vLineShape[No].y);
         }
-        m_lineEnd = "\r\n";
-        const std::string lineEnd(m_lineEnd.mb_str());
-
-        std::string record;
-        record.reserve(256);
+        if (No == 0)
+            m_lineEnd = lineEnd;
+        record.clear();
         AppendInt(record, static_cast<int>(No), lineEnd);
         AppendInt(record, static_cast<int>(shape->GetId()), lineEnd);
         AppendInt(record, vTypes[No], lineEnd);
@@ -193,10 +217,12 @@ bool DiagramDocument::DoOpenDocument(const wxString& file)
 
 bool DiagramDocument::DoSaveDocument(const wxString& file)
 {
-    std::ostringstream text;
+    // About 200 bytes a record.
+    TextSink sink(static_cast<std::size_t>(m_diagram.GetCount()) * 256);
+    std::ostream text(&sink);
     SaveObject(text);
     std::string error = "the diagram could not be written whole";
-    if (text && platform::ReplaceFileContents(std::string(file.fn_str()), text.str(), error))
+    if (text && platform::ReplaceFileContents(std::string(file.fn_str()), sink.Text(), error))
         return true;
     platform::ShowMessageBox(wxString::Format("The diagram was not saved to \"%s\": %s.\n"
                                               "The file keeps what it held before.",

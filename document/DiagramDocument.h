@@ -45,6 +45,8 @@ public:
 
     // Deletes the shapes that a reload took out of the diagram.
     void FreeReplacedShapes();
+    // While the record reader runs: the canvas is repainted whole after it.
+    bool IsLoading() const { return m_loading; }
 
     MyDiagram m_diagram;
     wxString m_lineEnd;
@@ -60,4 +62,6 @@ private:
 
     // The shapes a reload replaced, kept until the event that asked for it is handled.
     std::vector<wxShape*> m_replacedShapes;
+    bool m_loading = false;
+    friend class LoadingScope;
 };

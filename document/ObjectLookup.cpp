@@ -22,24 +22,13 @@ bool isShape(int type)
 
 wxShape* GetObjectID(wxDiagram& diagram, int ID)
 {
-    for (wxList::compatibility_iterator node = diagram.GetShapeList()->GetFirst(); node;
-         node = node->GetNext()) {
-        auto* shape = static_cast<wxShape*>(node->GetData());
-        if (!shape->GetParent() && shape->GetId() == ID)
-            return shape;
-    }
-    return nullptr;
+    return diagram.FindTopLevelShape(ID);
 }
 
 wxShape* NthTopLevelShape(wxDiagram& diagram, int n)
 {
-    if (n < 0 || n >= diagram.GetCount())
-        return nullptr;
-    wxList::compatibility_iterator node = diagram.GetShapeList()->Item(static_cast<size_t>(n));
-    if (!node)
-        return nullptr;
-    auto* shape = static_cast<wxShape*>(node->GetData());
-    return shape->GetParent() ? nullptr : shape;
+    wxShape* shape = diagram.ShapeAt(n);
+    return shape && !shape->GetParent() ? shape : nullptr;
 }
 
 void ClickCurrentTool(double x, double y)

@@ -2,6 +2,7 @@
 // moving, hit testing, attributes and text regions.
 #include "ogl/Shape.h"
 
+#include "ogl/Diagram.h"
 #include "ogl/LineShape.h"
 #include "ogl/Outline.h"
 #include "ogl/ShapeCanvas.h"
@@ -45,6 +46,8 @@ wxShape::~wxShape()
     m_lines.Clear();
     if (m_canvas)
         m_canvas->RemoveShape(this);
+    if (m_diagram)
+        m_diagram->RemoveShape(this);
     // The handlers in front of the shape delete themselves.
     std::vector<wxShapeEvtHandler*> handlers;
     for (wxShapeEvtHandler* h = m_eventHandler; h && h != this; h = h->GetPreviousHandler())
@@ -69,6 +72,14 @@ void wxShape::GetExtent(double* left, double* top, double* right, double* bottom
 }
 
 
+void wxShape::SetId(long id)
+{
+    const long old = m_id;
+    m_id = id;
+    if (m_diagram && old != id)
+        m_diagram->ShapeIdChanged(this, old);
+}
+
 void wxShape::SetCanvas(wxShapeCanvas* canvas)
 {
     m_canvas = canvas;
@@ -88,7 +99,7 @@ bool wxShape::HasDescendant(wxShape* image)
 
 void wxShape::AssignNewIds()
 {
-    m_id = wxNewShapeId();
+    SetId(wxNewShapeId());
     for (wxList::compatibility_iterator node = m_children.GetFirst(); node; node = node->GetNext())
         static_cast<wxShape*>(node->GetData())->AssignNewIds();
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 // A text region of a shape: its text formatted into lines.
+class wxDiagram;
+
 class wxShapeRegion : public wxObject {
 public:
     wxShapeRegion();
@@ -60,7 +62,7 @@ public:
     bool HasDescendant(wxShape* image);
 
     long GetId() const { return m_id; }
-    void SetId(long id) { m_id = id; }
+    void SetId(long id);
     // New ids for the shape and all its children (a shape gets one when made).
     void AssignNewIds();
 
@@ -177,6 +179,9 @@ protected:
     wxShapeEvtHandler* m_eventHandler;
     wxShapeCanvas* m_canvas;
     wxShape* m_parent = nullptr;
+    // The diagram whose shape list holds the shape (kept by the diagram).
+    friend class wxDiagram;
+    wxDiagram* m_diagram = nullptr;
     wxList m_children;
     wxList m_lines;
     wxList m_controlPoints;

@@ -39,7 +39,9 @@ void setcolor(unsigned int code)
                                  wxOK | wxCANCEL | wxCENTRE);
         return;
     }
-    curDC->SetPen(pen);
+    // Setting a pen again costs the drawing back end a new pen of its own.
+    if (curDC->GetPen() != pen)
+        curDC->SetPen(pen);
 }
 
 } // namespace DL5

@@ -310,10 +310,7 @@ int TraceDispatch(MyCanvas* canvas)
 {
     EditorToolPalette* palette = PaletteOf(canvas);
     const int tool = palette ? palette->m_currentTool : 0;
-    AppendTrace("MyCanvas::OnLeftClick()");
-    AppendTrace("\n");
-    AppendTrace(IntToWxStr(tool).ToStdString());
-    AppendTrace("\n");
+    AppendTrace("MyCanvas::OnLeftClick()\n" + IntToWxStr(tool).ToStdString() + "\n");
     return tool;
 }
 

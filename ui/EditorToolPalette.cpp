@@ -19,10 +19,7 @@ namespace {
 
 void TraceClick(int id)
 {
-    AppendTrace("EditorToolPalette::OnLeftClick()");
-    AppendTrace("\n");
-    AppendTrace(IntToWxStr(id).ToStdString());
-    AppendTrace("\n");
+    AppendTrace("EditorToolPalette::OnLeftClick()\n" + IntToWxStr(id).ToStdString() + "\n");
 }
 
 bool IsModeTool(int id)

@@ -6,7 +6,8 @@
 // The text of the record whose ActionNo is N: for the file's first record its
 // lines from the id on, for a later record "\n" and its lines from the
 // ActionNo on; lines joined by "\n", no final line end. Empty when the file
-// holds no such record. Traces its search to standard output.
+// holds no such record. Traces its search to standard output, flushed when
+// it returns. Inside a RecordFileScan the file is read once for all look-ups.
 std::string GetInstruction(const std::string& file, int N);
 
 // Overwrites the first two characters of the colour code line (line 4) of

@@ -1,5 +1,7 @@
 #pragma once
-// The trace log "fout.txt": every traced text appended exactly as given.
+// The trace log "fout.txt": every traced text appended exactly as given. The
+// log stays open between traces; each text is written whole, and it is in the
+// file (nothing of it left in a buffer of the program) when the call returns.
 #include <string>
 
 void AppendTrace(const std::string& text);

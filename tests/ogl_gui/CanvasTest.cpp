@@ -237,6 +237,75 @@ TEST_F(OglTest, DiagramListOperations)
     EXPECT_EQ(diagram.GetCount(), 0);
 }
 
+// The look-ups by id and by position follow every change of the list and of
+// a listed shape's id, and answer as a walk of the list in order would.
+TEST_F(OglTest, DiagramLookUpsFollowTheList)
+{
+    wxShape* a = new wxRectangleShape(10, 10);
+    wxShape* b = new wxEllipseShape(10, 10);
+    wxShape* c = new wxRectangleShape(10, 10);
+    wxShape* d = new wxRectangleShape(10, 10);
+    for (wxShape* shape : {a, b, c})
+        diagram.AddShape(shape);
+    diagram.AddShape(d, a); // a, d, b, c
+    auto walkFind = [this](long id, bool topLevel) -> wxShape* {
+        for (auto node = diagram.GetShapeList()->GetFirst(); node; node = node->GetNext()) {
+            auto* shape = static_cast<wxShape*>(node->GetData());
+            if (shape->GetId() == id && (!topLevel || !shape->GetParent()))
+                return shape;
+        }
+        return nullptr;
+    };
+    auto expectAsAWalk = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (int n = -1; n <= diagram.GetCount(); ++n) {
+            auto node = n >= 0 && n < diagram.GetCount() ? diagram.GetShapeList()->Item(n) : nullptr;
+            EXPECT_EQ(diagram.ShapeAt(n), node ? node->GetData() : nullptr) << n;
+        }
+        for (long id : {10L, 20L, 30L, 40L, a->GetId(), b->GetId(), c->GetId(), d->GetId()}) {
+            EXPECT_EQ(diagram.FindShape(id), walkFind(id, false)) << id;
+            EXPECT_EQ(diagram.FindTopLevelShape(id), walkFind(id, true)) << id;
+        }
+        for (wxShape* shape : {a, b, c, d})
+            EXPECT_EQ(diagram.Contains(shape), diagram.GetShapeList()->Find(shape) != nullptr);
+    };
+    expectAsAWalk("added, one after another");
+
+    // Ids set after the add, as the reader sets them; two shapes share one.
+    c->SetId(20);
+    b->SetId(20);
+    a->SetId(10);
+    expectAsAWalk("ids changed");
+    EXPECT_EQ(diagram.FindShape(20), b) << "the first in list order";
+    a->SetParent(d);
+    d->GetChildren().Append(a);
+    a->SetId(20);
+    EXPECT_EQ(diagram.FindShape(20), a);
+    EXPECT_EQ(diagram.FindTopLevelShape(20), b) << "a child is passed over";
+    expectAsAWalk("a child with a shared id");
+    d->GetChildren().DeleteObject(a);
+    a->SetParent(nullptr);
+
+    diagram.RemoveShape(b);
+    expectAsAWalk("one removed");
+    EXPECT_EQ(diagram.FindShape(20), a);
+    b->SetId(30); // outside the diagram: no trace of it
+    expectAsAWalk("id changed outside");
+    diagram.AddShape(b);
+    expectAsAWalk("added again, at the end");
+    diagram.RemoveAllShapes();
+    expectAsAWalk("all taken out");
+    a->SetId(40);
+    diagram.AddShape(a);
+    expectAsAWalk("one back");
+    for (wxShape* shape : {b, c, d})
+        delete shape;
+    diagram.DeleteAllShapes();
+    EXPECT_EQ(diagram.GetCount(), 0);
+    EXPECT_EQ(diagram.ShapeAt(0), nullptr);
+    EXPECT_EQ(diagram.FindShape(40), nullptr);
+}
+
 TEST_F(OglTest, DeletingAShapeLeavesItsLinesSafe)
 {
     auto* a = Add(new wxRectangleShape(20, 20), 50, 50);
@@ -369,8 +438,12 @@ TEST_F(OglTest, LinesAndTheirEndsDieInAnyOrder)
         auto* b = Add(new wxRectangleShape(20, 20), 200, 50);
         wxLineShape* line = Join(a, b);
         if (lineFirst) {
-            diagram.RemoveShape(line);
-            diagram.GetShapeList()->Insert(line);
+            // The line ahead of its ends in the list.
+            diagram.RemoveShape(a);
+            diagram.RemoveShape(b);
+            diagram.AddShape(a);
+            diagram.AddShape(b);
+            ASSERT_EQ(diagram.GetShapeList()->GetFirst()->GetData(), line);
         }
         ASSERT_EQ(diagram.GetCount(), 3);
         diagram.DeleteAllShapes();

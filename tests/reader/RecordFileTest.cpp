@@ -3,6 +3,7 @@
 #include "DiaText.h"
 #include "TestSupport.h"
 #include "util/RecordFile.h"
+#include "util/RecordFileScan.h"
 
 namespace {
 
@@ -240,4 +241,30 @@ TEST(FirstLine, PushFirstLineShortensTheOldLine)
         PushFirstLine("list.txt", "new");
         EXPECT_EQ(ReadFileBytes("list.txt"), c.after) << c.before;
     }
+}
+
+// Inside a scan a file is read once; a file changed before the next scan (or
+// by the record patch) is read again.
+TEST(GetInstruction, AScanReadsAFileOnceAndTheNextScanAfresh)
+{
+    const auto before = RecordLines(0, 3, 2, 24, 120, 80);
+    const auto after = RecordLines(0, 3, 2, 24, 340, 80);
+    WriteFileBytes("doc.dia", RecordBytes(before));
+    testing::internal::CaptureStdout();
+    {
+        RecordFileScan scan;
+        EXPECT_EQ(GetInstruction("doc.dia", 0), Joined(before, 1));
+        WriteFileBytes("doc.dia", RecordBytes(after));
+        EXPECT_EQ(GetInstruction("doc.dia", 0), Joined(before, 1)) << "one reading per scan";
+        ASSERT_TRUE(PatchRecordCode("doc.dia", 0, "21"));
+        auto patched = after;
+        patched[3] = "21";
+        EXPECT_EQ(GetInstruction("doc.dia", 0), Joined(patched, 1)) << "the patch is read";
+    }
+    WriteFileBytes("doc.dia", RecordBytes(before));
+    {
+        RecordFileScan scan;
+        EXPECT_EQ(GetInstruction("doc.dia", 0), Joined(before, 1));
+    }
+    testing::internal::GetCapturedStdout();
 }

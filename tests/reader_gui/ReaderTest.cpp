@@ -1,6 +1,7 @@
 #include <string>
 
 #include <wx/cmdproc.h>
+#include <wx/menu.h>
 
 #include "../reader/DiaText.h"
 #include "ReaderGuiFixture.h"
@@ -15,6 +16,8 @@
 #include "ui/EditorToolPalette.h"
 #include "ui/MyCanvas.h"
 #include "app/MyFrame.h"
+#include "ui/PaletteIds.h"
+#include "util/RecordFile.h"
 #include "util/Trace.h"
 
 namespace {
@@ -265,4 +268,54 @@ TEST_F(ReaderTest, PlaceShapeOfType)
     Shapes()[1]->GetBoundingBoxMin(&w, &h);
     EXPECT_EQ(w, 2);
     EXPECT_EQ(vTypes, (std::vector<int>{PALETTE_ELLIPSE, PALETTE_END_POINT}));
+}
+
+// Each load reads the file as it is then: one changed in between (same size,
+// within the same second) is not answered from an earlier reading.
+TEST_F(ReaderTest, AFileChangedBetweenTwoLoadsIsReadAfresh)
+{
+    WriteFileBytes("doc.dia", RecordBytes(RecordLines(0, 3, 1, 24, 120, 80)));
+    ASSERT_TRUE(doc->LoadObject(std::string("doc.dia")));
+    ASSERT_EQ(Shapes().size(), 1u);
+    EXPECT_EQ(Shapes()[0]->GetX(), 120);
+
+    WriteFileBytes("doc.dia", RecordBytes(RecordLines(0, 3, 1, 24, 340, 80)));
+    ASSERT_TRUE(doc->LoadObject(std::string("doc.dia")));
+    ASSERT_EQ(Shapes().size(), 1u);
+    EXPECT_EQ(Shapes()[0]->GetX(), 340);
+
+    // The record patch and reload of a click: the reload sees the patch.
+    ASSERT_EQ(doc->ParseNoFromID("doc.dia", 3), 0);
+    ASSERT_TRUE(PatchRecordCode("doc.dia", 0, "21"));
+    ASSERT_TRUE(doc->LoadObject(wxString("doc.dia")));
+    EXPECT_EQ(vColors, (std::vector<int>{21}));
+}
+
+// The Edit menu after an open through the manager: Undo and Redo name no
+// command and are off; the first edit after it names itself again.
+TEST_F(ReaderTest, UndoAndRedoTextsAfterALoad)
+{
+    wxMenu* edit = frame->m_editMenu;
+    ASSERT_NE(edit, nullptr);
+    code_color = 20;
+    ASSERT_NE(Place(PALETTE_RECTANGLE, 100, 100, 1), nullptr);
+    ASSERT_NE(Place(PALETTE_ELLIPSE, 300, 100, 2), nullptr);
+    SaveAs("two.dia");
+    WriteFileBytes("copy.dia", ReadFileBytes("two.dia"));
+    ASSERT_TRUE(OpenThroughManager("copy.dia"));
+    ASSERT_EQ(Shapes().size(), 2u);
+
+    EXPECT_EQ(edit->GetLabel(wxID_UNDO), processor->GetUndoMenuLabel());
+    EXPECT_EQ(edit->GetLabel(wxID_REDO), processor->GetRedoMenuLabel());
+    EXPECT_EQ(edit->GetLabel(wxID_UNDO).BeforeFirst('\t'), "&Undo");
+    EXPECT_EQ(edit->GetLabel(wxID_REDO).BeforeFirst('\t'), "&Redo");
+    EXPECT_FALSE(edit->IsEnabled(wxID_UNDO));
+    EXPECT_FALSE(edit->IsEnabled(wxID_REDO));
+
+    processor->Submit(new DiagramCommand("Cut", wxID_CUT, doc, nullptr, 0.0, 0.0, false, Shapes()[0]));
+    EXPECT_EQ(edit->GetLabel(wxID_UNDO).BeforeFirst('\t'), "&Undo Cut");
+    EXPECT_TRUE(edit->IsEnabled(wxID_UNDO));
+    processor->Undo();
+    EXPECT_EQ(edit->GetLabel(wxID_REDO).BeforeFirst('\t'), "&Redo Cut");
+    EXPECT_TRUE(edit->IsEnabled(wxID_REDO));
 }

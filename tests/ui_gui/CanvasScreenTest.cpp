@@ -15,6 +15,7 @@
 #include <wx/utils.h>
 
 #include "../ogl_gui/ScreenReader.h"
+#include "../reader/DiaText.h"
 #include "AppFixture.h"
 #include "PixelFixture.h"
 #include "TestSupport.h"
@@ -281,6 +282,24 @@ TEST_F(CanvasScreenTest, TheStatusBarShowsTheLastMotionOnceTheLoopHasRun)
     // The same pixels as the last text alone gives.
     showing("");
     EXPECT_TRUE(afterLoop == showing(last));
+}
+
+// File > Open of shapes, a line and a label: once its repaint is done the
+// screen shows the picture recorded from the program before its open got
+// faster.
+TEST_F(CanvasScreenTest, OpenShowsTheRecordedPicture)
+{
+    ASSERT_NO_FATAL_FAILURE(Place(0));
+    WriteFileBytes("picture.dia", RecordBytes(RecordLines(0, 3, PALETTE_ROUNDED_RECTANGLE, 24, 70, 60, 0, "first")) +
+                                      RecordBytes(RecordLines(1, 7, PALETTE_ELLIPSE, 20, 200, 90)) +
+                                      RecordBytes(RecordLines(2, 9, 10, 24, 3, 7, 1)));
+    Surface().Clear(wxColour(kStale >> 16, (kStale >> 8) & 0xFF, kStale & 0xFF));
+    ASSERT_NE(wxGetApp().m_docManager->CreateDocument("picture.dia", wxDOC_SILENT), nullptr);
+    SettleWindows();
+    const int width = canvas->GetClientSize().x;
+    EXPECT_TRUE(Eventually([&] { return bool(PixelsMatchFixture(Screen(), width, "open_two_shapes.png")); }))
+        << PixelsMatchFixture(Screen(), width, "open_two_shapes.png").message();
+    EXPECT_TRUE(ScreenShowsBuffer());
 }
 
 TEST_F(CanvasScreenTest, ScrollBarsAreClassicAndNothingOverlaysTheDrawing)

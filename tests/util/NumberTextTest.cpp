@@ -1,4 +1,5 @@
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -26,6 +27,26 @@ TEST(NumberText, IntegersAndDoubles)
     EXPECT_EQ(IntToStr(-7), "-7");
     EXPECT_EQ(IntToStr(0), "0");
     EXPECT_EQ(IntToStr(std::numeric_limits<int>::min()), "-2147483648");
+    EXPECT_EQ(IntToStr(std::numeric_limits<int>::max()), "2147483647");
+    char cut[4];
+    FormatInt(cut, sizeof cut, -12345);
+    EXPECT_STREQ(cut, "-12") << "cut to the buffer as snprintf cuts";
+}
+
+// Whole numbers take a shorter way; every value gives printf's "%.14Lf" text.
+TEST(NumberText, DoublesAsPrintfWritesThem)
+{
+    const double values[] = {0.0, -0.0, 1.0, -1.0, 120.0, -40.0, 1199.0, 1e14, 999999999999999.0,
+                             1e15, -1e15, 1e15 + 2, 123456789012345678.0, 0.5, -0.5, 1e-300,
+                             4503599627370496.5, 9007199254740993.0, 1e300, -123.25,
+                             std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (double value : values) {
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%.14Lf", static_cast<long double>(value));
+        char text[400];
+        FormatDouble(text, sizeof text, value);
+        EXPECT_STREQ(text, expected) << value;
+    }
 }
 
 TEST(NumberText, ReturnedTextOutlivesLaterCalls)

@@ -1,6 +1,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,4 +124,55 @@ TEST(Trace, ClearInsideABatchDropsWhatItGathered)
         AppendTrace("kept");
     }
     EXPECT_EQ(ReadFileBytes("fout.txt"), "kept");
+}
+
+// The log stays open between traces, yet each trace goes to the file the
+// name leads to when it is made: a log removed or replaced meanwhile is made
+// again, and text written by others meanwhile stays before the next trace.
+TEST(Trace, EachTraceGoesToTheLogAsItIsNow)
+{
+    AppendTrace("one");
+    ASSERT_EQ(std::remove("fout.txt"), 0);
+    AppendTrace("two");
+    EXPECT_EQ(ReadFileBytes("fout.txt"), "two");
+
+    WriteFileBytes("other.txt", "replaced ");
+    ASSERT_EQ(std::rename("other.txt", "fout.txt"), 0);
+    AppendTrace("three");
+    EXPECT_EQ(ReadFileBytes("fout.txt"), "replaced three");
+
+    WriteFileBytes("fout.txt", "rewritten by hand ");
+    AppendTrace("four");
+    EXPECT_EQ(ReadFileBytes("fout.txt"), "rewritten by hand four");
+}
+
+// With the file-size signal ignored (as the program does), a trace that
+// would grow the log past the process's file-size limit fails like any
+// other write: the user is told once and the program goes on.
+TEST(Trace, ATraceBeyondTheFileSizeLimitIsToldOnce)
+{
+    struct sigaction ignore = {}, previous;
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &previous), 0);
+    struct rlimit oldLimit;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    struct rlimit limit = oldLimit;
+    limit.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+
+    MessageBoxRecorder boxes;
+    ExitTrap exitTrap;
+    AppendTrace("1234");
+    EXPECT_NO_THROW(AppendTrace("56789abc"));
+    EXPECT_NO_THROW(AppendTrace("more"));
+    const std::size_t told = boxes.Boxes().size();
+
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    sigaction(SIGXFSZ, &previous, nullptr);
+    EXPECT_EQ(told, 1u);
+    EXPECT_EQ(ReadFileBytes("fout.txt").substr(0, 4), "1234");
+    ClearTrace();
+    AppendTrace("back");
+    EXPECT_EQ(ReadFileBytes("fout.txt"), "back");
 }
