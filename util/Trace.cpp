@@ -27,7 +27,8 @@ void FailTraceLog()
 }
 
 // While the program runs: the user is told once, and the program goes on
-// without the lost text. A later write that succeeds ends the outage.
+// without the lost text. A later write of some text that succeeds ends the
+// outage (writing nothing always succeeds).
 bool outageTold = false;
 
 void ReportLostTrace()
@@ -122,7 +123,7 @@ void AppendTrace(const std::string& text)
     }
     if (!traceLog.Write(text))
         ReportLostTrace();
-    else
+    else if (!text.empty())
         outageTold = false;
 }
 

@@ -89,7 +89,7 @@ TEST(Trace, LostTracesWhileRunningAreToldOnce)
         AppendTrace("lost three");
         EXPECT_EQ(boxes.Boxes().size(), 2u) << c.what;
         ASSERT_EQ(std::system("rm -rf fout.txt"), 0);
-        AppendTrace(""); // ends this outage
+        AppendTrace("again"); // ends this outage
         ASSERT_EQ(std::remove("fout.txt"), 0);
     }
 }
@@ -165,6 +165,8 @@ TEST(Trace, ATraceBeyondTheFileSizeLimitIsToldOnce)
     ExitTrap exitTrap;
     AppendTrace("1234");
     EXPECT_NO_THROW(AppendTrace("56789abc"));
+    // Writing nothing succeeds, but the log is no more writable than before.
+    AppendTrace("");
     EXPECT_NO_THROW(AppendTrace("more"));
     const std::size_t told = boxes.Boxes().size();
 
