@@ -35,6 +35,7 @@ public:
     {
         gc->EnableOffset(true);
         gc->SetAntialiasMode(wxANTIALIAS_NONE);
+        m_textPixel = Pixel(m_textForegroundColour);
     }
 
     // Making the back end's pen, brush or font is not cheap: only a change
@@ -69,10 +70,23 @@ public:
         if (mode != m_backgroundMode)
             wxGCDCImpl::SetBackgroundMode(mode);
     }
+    // The back end's font (which holds the text colour) is made when the
+    // library's own text drawing or measuring needs it: labels of two colours
+    // in turn would make one for every label.
     void SetFont(const wxFont& font) override
     {
-        if (!(font.IsOk() && font.IsSameAs(m_font)))
-            wxGCDCImpl::SetFont(font);
+        if (font.IsOk() && font.IsSameAs(m_font))
+            return;
+        m_font = font;
+        m_textFontStale = true;
+    }
+    void SetTextForeground(const wxColour& colour) override
+    {
+        if (!colour.IsOk() || colour == m_textForegroundColour)
+            return;
+        m_textForegroundColour = colour;
+        m_textPixel = Pixel(colour);
+        m_textFontStale = true;
     }
 
     void SetLogicalFunction(wxRasterOperationMode function) override
@@ -280,11 +294,13 @@ public:
     {
         const wxFont& font = theFont ? *theFont : m_font;
         if (!font.IsOk()) {
+            ApplyTextFont();
             wxGCDCImpl::DoGetTextExtent(text, width, height, descent, externalLeading, theFont);
             return;
         }
         const detail::TextExtent extent = detail::TextLayouts::Shared().Extent(font, text, [&] {
             detail::TextExtent measured;
+            ApplyTextFont();
             wxGCDCImpl::DoGetTextExtent(text, &measured.width, &measured.height, &measured.descent,
                                         &measured.leading, theFont);
             return measured;
@@ -303,6 +319,7 @@ public:
     wxCoord GetCharHeight() const override
     {
         if (!m_font.IsOk() || !m_font.IsSameAs(m_charHeightFont)) {
+            ApplyTextFont();
             m_charHeight = wxGCDCImpl::GetCharHeight();
             m_charHeightFont = m_font;
         }
@@ -317,6 +334,7 @@ public:
             // with the line's layout kept.
             if (text.empty() || text.find('\n') != wxString::npos || !m_font.IsOk() ||
                 m_backgroundMode != wxBRUSHSTYLE_TRANSPARENT || !m_logicalFunctionSupported) {
+                ApplyTextFont();
                 wxGCDCImpl::DoDrawText(text, x, y);
                 return;
             }
@@ -333,6 +351,21 @@ public:
             CalcBoundingBox(x + width, y + height);
         });
     }
+    void DoDrawRotatedText(const wxString& text, wxCoord x, wxCoord y, double angle) override
+    {
+        ApplyTextFont();
+        wxGCDCImpl::DoDrawRotatedText(text, x, y, angle);
+    }
+    wxCoord GetCharWidth() const override
+    {
+        ApplyTextFont();
+        return wxGCDCImpl::GetCharWidth();
+    }
+    bool DoGetPartialTextExtents(const wxString& text, wxArrayInt& widths) const override
+    {
+        ApplyTextFont();
+        return wxGCDCImpl::DoGetPartialTextExtents(text, widths);
+    }
     void DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool useMask) override
     {
         IfNear(x, y, [&] { wxGCDCImpl::DoDrawBitmap(bitmap, x, y, useMask); });
@@ -343,6 +376,14 @@ public:
     }
 
 private:
+    void ApplyTextFont() const
+    {
+        if (!m_textFontStale)
+            return;
+        m_graphicContext->SetFont(m_font, m_textForegroundColour);
+        m_textFontStale = false;
+    }
+
     template <typename Tool, typename Native>
     using MadeTools = std::vector<std::pair<Tool, Native>>;
     // The back end's tool made for `tool`, from the last few made.
@@ -369,45 +410,92 @@ private:
     {
         return (colour.Red() << 16) | (colour.Green() << 8) | colour.Blue();
     }
-    bool PenDraws() const { return m_pen.IsOk() && m_pen.GetStyle() != wxPENSTYLE_TRANSPARENT; }
-    bool BrushFills() const { return m_brush.IsOk() && m_brush.GetStyle() != wxBRUSHSTYLE_TRANSPARENT; }
+    // What the pen and brush give the stamps, worked out again when either
+    // is another one (the two are held, so that their data stay the same).
+    struct Tools {
+        bool known = false;
+        wxPen pen;
+        wxBrush brush;
+        bool penDraws = false, brushFills = false;
+        // Solid and opaque, as far as they draw.
+        bool plain = false;
+        int penWidth = 0;
+        unsigned int penPixel = 0, brushPixel = 0;
+        // The pen's part of a key.
+        std::string penKey;
+    };
+    const Tools& CurrentTools() const
+    {
+        if (m_tools.known && m_tools.pen.GetRefData() == m_pen.GetRefData() &&
+            m_tools.brush.GetRefData() == m_brush.GetRefData())
+            return m_tools;
+        Tools& tools = m_tools;
+        tools.known = true;
+        tools.pen = m_pen;
+        tools.brush = m_brush;
+        tools.penDraws = m_pen.IsOk() && m_pen.GetStyle() != wxPENSTYLE_TRANSPARENT;
+        tools.brushFills = m_brush.IsOk() && m_brush.GetStyle() != wxBRUSHSTYLE_TRANSPARENT;
+        tools.plain = (!tools.penDraws || (m_pen.GetStyle() == wxPENSTYLE_SOLID &&
+                                           m_pen.GetColour().Alpha() == wxALPHA_OPAQUE)) &&
+                      (!tools.brushFills || (m_brush.GetStyle() == wxBRUSHSTYLE_SOLID &&
+                                             m_brush.GetColour().Alpha() == wxALPHA_OPAQUE));
+        tools.penWidth = tools.penDraws ? m_pen.GetWidth() : 0;
+        tools.penPixel = tools.penDraws ? Pixel(m_pen.GetColour()) : 0;
+        tools.brushPixel = tools.brushFills ? Pixel(m_brush.GetColour()) : 0;
+        tools.penKey.clear();
+        if (tools.penDraws) {
+            Put(tools.penKey, tools.penPixel);
+            Put(tools.penKey, tools.penWidth);
+            Put(tools.penKey, static_cast<int>(m_pen.GetCap()));
+            Put(tools.penKey, static_cast<int>(m_pen.GetJoin()));
+        } else {
+            Put(tools.penKey, -1);
+        }
+        return tools;
+    }
+    bool PenDraws() const { return CurrentTools().penDraws; }
     bool Stampable() const
     {
-        if (m_logicalFunction != wxCOPY || !m_logicalFunctionSupported || m_scaleX != 1.0 || m_scaleY != 1.0 ||
-            m_signX != 1 || m_signY != 1 || !m_matrixExtTransform.IsIdentity())
-            return false;
-        if (PenDraws() && (m_pen.GetStyle() != wxPENSTYLE_SOLID || m_pen.GetColour().Alpha() != wxALPHA_OPAQUE))
-            return false;
-        return !BrushFills() ||
-               (m_brush.GetStyle() == wxBRUSHSTYLE_SOLID && m_brush.GetColour().Alpha() == wxALPHA_OPAQUE);
+        return m_logicalFunction == wxCOPY && m_logicalFunctionSupported && m_scaleX == 1.0 && m_scaleY == 1.0 &&
+               m_signX == 1 && m_signY == 1 && CurrentTools().plain && m_matrixExtTransform.IsIdentity();
     }
     // The key of a shape's call: its kind, then the pen and the brush it
     // uses (sizes and points follow); its colours go to m_colours.
     void ShapeKey(char kind, bool fills)
     {
-        m_key.clear();
+        const Tools& tools = CurrentTools();
+        m_key.assign(1, kind);
+        m_key += tools.penKey;
         m_colours.clear();
-        Put(m_key, kind);
-        if (PenDraws()) {
-            Put(m_key, Pixel(m_pen.GetColour()));
-            Put(m_key, m_pen.GetWidth());
-            Put(m_key, static_cast<int>(m_pen.GetCap()));
-            Put(m_key, static_cast<int>(m_pen.GetJoin()));
-            m_colours.push_back(Pixel(m_pen.GetColour()));
-        } else {
-            Put(m_key, -1);
-        }
-        if (fills && BrushFills()) {
-            Put(m_key, Pixel(m_brush.GetColour()));
-            m_colours.push_back(Pixel(m_brush.GetColour()));
+        if (tools.penDraws)
+            m_colours.push_back(tools.penPixel);
+        if (fills && tools.brushFills) {
+            Put(m_key, tools.brushPixel);
+            m_colours.push_back(tools.brushPixel);
         } else {
             Put(m_key, -1);
         }
     }
+    // The bounding box (kept in device units) grown by a device rectangle.
+    void CalcDeviceBoundingBox(const wxRect& rect)
+    {
+        if (!m_isBBoxValid) {
+            m_isBBoxValid = true;
+            m_minX = rect.x;
+            m_minY = rect.y;
+            m_maxX = rect.GetRight();
+            m_maxY = rect.GetBottom();
+            return;
+        }
+        m_minX = std::min(m_minX, rect.x);
+        m_minY = std::min(m_minY, rect.y);
+        m_maxX = std::max(m_maxX, rect.GetRight());
+        m_maxY = std::max(m_maxY, rect.GetBottom());
+    }
     // Room around a box for the pen's width, caps and joins.
     wxRect Reach(const wxRect& box) const
     {
-        const int margin = 3 + (PenDraws() ? std::min(m_pen.GetWidth(), 1000) : 0);
+        const int margin = 3 + std::min(CurrentTools().penWidth, 1000);
         return wxRect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin);
     }
     // The clip in device pixels, inside the buffer; null when it is not a
@@ -448,7 +536,8 @@ private:
     // draws the call on the scratch DC (which has this DC's pen, brush, font
     // and text colours) with its anchor at a given point.
     template <typename Reach, typename Shape>
-    bool Stamped(double ax, double ay, const Reach& reach, const wxFont& font, const Shape& shape)
+    bool Stamped(size_t id, double ax, double ay, const Reach& reach, const wxFont& font,
+                 const Shape& shape)
     {
         if (!Stampable() || !Near(ax, ay) || ax != std::floor(ax) || ay != std::floor(ay))
             return false;
@@ -457,7 +546,7 @@ private:
             return false;
         wxRect drawn;
         const bool stamped =
-            DrawingStamps::Shared().Stamp(m_key, *m_surface, wxPoint(int(ax), int(ay)), *clip, !m_clipping, drawn, [&] {
+            DrawingStamps::Shared().Stamp(id, *m_surface, wxPoint(int(ax), int(ay)), *clip, !m_clipping, drawn, [&] {
                 DrawingStamps::Call call;
                 call.colours = m_colours;
                 call.reach = reach();
@@ -475,8 +564,7 @@ private:
         if (!stamped)
             return false;
         m_surface->Changed();
-        CalcBoundingBox(DeviceToLogicalX(drawn.x), DeviceToLogicalY(drawn.y));
-        CalcBoundingBox(DeviceToLogicalX(drawn.GetRight()), DeviceToLogicalY(drawn.GetBottom()));
+        CalcDeviceBoundingBox(drawn);
         Drawn();
         return true;
     }
@@ -494,7 +582,8 @@ private:
         Put(m_key, radius);
         const wxRect box(wxPoint(std::min(0, width), std::min(0, height)),
                          wxPoint(std::max(0, width), std::max(0, height)));
-        return Stamped(left, top, [&] { return Reach(box); }, wxNullFont, shape);
+        return Stamped(DrawingStamps::Shared().Find(m_key), left, top, [&] { return Reach(box); }, wxNullFont,
+                       shape);
     }
     // Lines or a polygon through device points, anchored at the first.
     template <typename Shape>
@@ -515,7 +604,8 @@ private:
             low = wxPoint(std::min(low.x, r.x), std::min(low.y, r.y));
             high = wxPoint(std::max(high.x, r.x), std::max(high.y, r.y));
         }
-        return Stamped(device[0].x, device[0].y, [&] { return Reach(wxRect(low, high)); }, wxNullFont,
+        return Stamped(DrawingStamps::Shared().Find(m_key), device[0].x, device[0].y,
+                       [&] { return Reach(wxRect(low, high)); }, wxNullFont,
                        [&](wxDC& scratch, const wxPoint& at) {
                            std::vector<wxPoint> placed;
                            for (const wxPoint& r : relative)
@@ -529,14 +619,18 @@ private:
     {
         if (!Stampable())
             return false;
-        m_key.clear();
-        m_colours.assign(1, Pixel(m_textForegroundColour));
-        Put(m_key, 't');
-        Put(m_key, m_font.GetRefData());
-        Put(m_key, Pixel(m_textForegroundColour));
-        const wxStringCharType* chars = text.wx_str();
-        m_key.append(reinterpret_cast<const char*>(chars), text.length() * sizeof(wxStringCharType));
-        return Stamped(DevX(x), DevY(y), [&] {
+        const unsigned int colour = m_textPixel;
+        m_colours.assign(1, colour);
+        const size_t id = detail::TextLayouts::Shared().Stamp(m_font, text, colour, [&]() -> auto& {
+            m_key.clear();
+            Put(m_key, 't');
+            Put(m_key, m_font.GetRefData());
+            Put(m_key, colour);
+            const wxStringCharType* chars = text.wx_str();
+            m_key.append(reinterpret_cast<const char*>(chars), text.length() * sizeof(wxStringCharType));
+            return m_key;
+        });
+        return Stamped(id, DevX(x), DevY(y), [&] {
             wxCoord width = 0, height = 0;
             DoGetTextExtent(text, &width, &height, nullptr, nullptr, nullptr);
             const int margin = std::max(4, height);
@@ -564,7 +658,9 @@ private:
     static wxCoord Saturate(double v)
     {
         const double limit = 1 << 30;
-        return (wxCoord)std::lround(std::clamp(v, -limit, limit));
+        v = std::clamp(v, -limit, limit);
+        const wxCoord whole = static_cast<wxCoord>(v);
+        return whole == v ? whole : static_cast<wxCoord>(std::lround(v));
     }
 
     template <typename Draw>
@@ -646,6 +742,9 @@ private:
     CanvasSurface* m_surface;
     MadeTools<wxPen, wxGraphicsPen> m_pens;
     MadeTools<wxBrush, wxGraphicsBrush> m_brushes;
+    mutable bool m_textFontStale = false;
+    mutable Tools m_tools;
+    unsigned int m_textPixel = 0;
     mutable wxFont m_charHeightFont;
     mutable wxCoord m_charHeight = 0;
     // The call being stamped: its key, colours and points.
@@ -716,6 +815,9 @@ void CanvasDC::Present()
 
 CanvasPaintDC::CanvasPaintDC(wxWindow* window) : CanvasDC(window, true)
 {
+    // A paint makes about the calls of the last one, in the same order.
+    DrawingStamps::Shared().Rewind();
+    detail::TextLayouts::Shared().Rewind();
     // Only inside a native paint event may the window be painted on.
     m_painting = window->GTKPaintContext() != nullptr;
     if (!m_painting)
