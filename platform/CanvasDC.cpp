@@ -191,18 +191,18 @@ public:
 
     void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override
     {
-        m_lineEnds.assign({{DevX(x1), DevY(y1)}, {DevX(x2), DevY(y2)}});
-        if (m_logicalFunction != wxINVERT && PenDraws() && AllNear(m_lineEnds) &&
-            StampedPoints('d', m_lineEnds, [&](wxDC& scratch, const wxPoint* relative) {
+        m_device.assign({{DevX(x1), DevY(y1)}, {DevX(x2), DevY(y2)}});
+        if (m_logicalFunction != wxINVERT && PenDraws() && AllNear(m_device) &&
+            StampedPoints('d', m_device, [&](wxDC& scratch, const wxPoint* relative) {
                 scratch.DrawLine(relative[0], relative[1]);
             }))
             return;
-        DrawDeviceLine(m_lineEnds[0].x, m_lineEnds[0].y, m_lineEnds[1].x, m_lineEnds[1].y);
+        DrawDeviceLine(m_device[0].x, m_device[0].y, m_device[1].x, m_device[1].y);
     }
 
     void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override
     {
-        const std::vector<wxRealPoint> device = ToDevice(n, points, xoffset, yoffset);
+        const std::vector<wxRealPoint>& device = ToDevice(n, points, xoffset, yoffset);
         if (m_logicalFunction != wxINVERT && AllNear(device)) {
             if (n >= 2 && PenDraws() && StampedPoints('l', device, [&](wxDC& scratch, const wxPoint* relative) {
                     scratch.DrawLines(n, relative);
@@ -221,7 +221,7 @@ public:
     {
         if (m_logicalFunction == wxINVERT)
             return;
-        const std::vector<wxRealPoint> device = ToDevice(n, points, xoffset, yoffset);
+        const std::vector<wxRealPoint>& device = ToDevice(n, points, xoffset, yoffset);
         if (AllNear(device)) {
             if (n >= 2 && StampedPoints(fillStyle == wxODDEVEN_RULE ? 'p' : 'w', device,
                                         [&](wxDC& scratch, const wxPoint* relative) {
@@ -677,12 +677,13 @@ private:
         return wxPoint(DeviceToLogicalX(std::lround(device.x)), DeviceToLogicalY(std::lround(device.y)));
     }
 
-    std::vector<wxRealPoint> ToDevice(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) const
+    // The points in device positions (in m_device).
+    const std::vector<wxRealPoint>& ToDevice(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset)
     {
-        std::vector<wxRealPoint> device;
+        m_device.clear();
         for (int i = 0; i < n; ++i)
-            device.emplace_back(DevX(double(points[i].x) + xoffset), DevY(double(points[i].y) + yoffset));
-        return device;
+            m_device.emplace_back(DevX(double(points[i].x) + xoffset), DevY(double(points[i].y) + yoffset));
+        return m_device;
     }
 
     static bool AllNear(const std::vector<wxRealPoint>& device)
@@ -751,7 +752,7 @@ private:
     std::string m_key;
     std::vector<unsigned int> m_colours;
     std::vector<wxPoint> m_relative;
-    std::vector<wxRealPoint> m_lineEnds;
+    std::vector<wxRealPoint> m_device;
     bool m_clipKnown = false, m_clipUsable = false;
     std::vector<wxRect> m_clipRects;
 };
