@@ -299,6 +299,14 @@ void wxLineShape::DrawArrows(wxDC& dc)
     }
 }
 
+void wxLineShape::FetchForDrawing() const
+{
+    wxShape::FetchForDrawing();
+    __builtin_prefetch(m_lineControlPoints);
+    if (m_lineControlPoints && m_lineControlPoints->GetFirst())
+        __builtin_prefetch(m_lineControlPoints->GetFirst()->GetData());
+}
+
 void wxLineShape::OnDraw(wxDC& dc)
 {
     if (!m_lineControlPoints || m_lineControlPoints->GetCount() < 2)
