@@ -73,13 +73,13 @@ void DrawingStamps::Scratch(int width, int height)
     m_scratchDC = std::make_unique<wxGCDC>(gc);
 }
 
-void DrawingStamps::Keep(Kept& kept, const Call& call)
+void DrawingStamps::Keep(Entry& entry, const Call& call)
 {
-    kept.state = State::Kept;
-    kept.usable = false;
-    kept.runsBegin = m_runs.size();
-    kept.runsCount = 0;
-    kept.box = wxRect();
+    entry.state = State::Kept;
+    entry.usable = false;
+    entry.runsBegin = m_runs.size();
+    entry.runsCount = 0;
+    entry.box = wxRect();
     const wxRect& reach = call.reach;
     // One pixel of room all round, which the call must leave alone.
     const int width = reach.width + 2, height = reach.height + 2;
@@ -120,18 +120,18 @@ void DrawingStamps::Keep(Kept& kept, const Call& call)
                 const bool own = std::find(call.colours.begin(), call.colours.end(), pixel) != call.colours.end();
                 if (edge || !own) {
                     // Beyond its room, or blended: not kept.
-                    m_runs.resize(kept.runsBegin);
+                    m_runs.resize(entry.runsBegin);
                     return;
                 }
                 m_runs.push_back(Run{y - at.y, x - at.x, end - x, 0xFF000000u | pixel});
                 const wxRect run(x - at.x, y - at.y, end - x, 1);
-                kept.box = kept.box.IsEmpty() ? run : kept.box.Union(run);
+                entry.box = entry.box.IsEmpty() ? run : entry.box.Union(run);
             }
             x = end;
         }
     }
-    kept.usable = true;
-    kept.runsCount = m_runs.size() - kept.runsBegin;
+    entry.usable = true;
+    entry.runsCount = m_runs.size() - entry.runsBegin;
     if (call.font.IsOk())
         m_fonts.emplace(call.font.GetRefData(), call.font);
 }
@@ -155,11 +155,11 @@ size_t DrawingStamps::Find(const std::string& key)
     if (id == LookupOrder::kNone || m_keys.compare(m_calls[id].keyBegin, m_calls[id].keyLength, key) != 0) {
         const auto found = m_index.emplace(key, m_calls.size());
         if (found.second) {
-            Kept kept;
-            kept.keyBegin = m_keys.size();
-            kept.keyLength = key.size();
+            Entry entry;
+            entry.keyBegin = m_keys.size();
+            entry.keyLength = key.size();
             m_keys += key;
-            m_calls.push_back(kept);
+            m_calls.push_back(entry);
         }
         id = found.first->second;
     }
@@ -167,18 +167,18 @@ size_t DrawingStamps::Find(const std::string& key)
     return id;
 }
 
-bool DrawingStamps::Set(const Kept& kept, CanvasSurface& surface, const wxPoint& anchor,
+bool DrawingStamps::Set(const Entry& entry, CanvasSurface& surface, const wxPoint& anchor,
                         const std::vector<wxRect>& clip, bool mayCut, wxRect& drawn) const
 {
-    const wxRect box(kept.box.x + anchor.x, kept.box.y + anchor.y, kept.box.width, kept.box.height);
+    const wxRect box(entry.box.x + anchor.x, entry.box.y + anchor.y, entry.box.width, entry.box.height);
     // The buffer's edge cuts the back end's drawing as it cuts a stamp.
     const wxRect onBuffer = box.Intersect(wxRect(wxPoint(0, 0), surface.GetSize()));
     if (!mayCut && !onBuffer.IsEmpty() &&
         std::none_of(clip.begin(), clip.end(), [&](const wxRect& area) { return area.Contains(onBuffer); }))
         return false;
     drawn = box;
-    const Run* const begin = m_runs.data() + kept.runsBegin;
-    const Run* const end = begin + kept.runsCount;
+    const Run* const begin = m_runs.data() + entry.runsBegin;
+    const Run* const end = begin + entry.runsCount;
     for (const wxRect& area : clip) {
         const wxRect part = box.Intersect(area);
         if (part.IsEmpty())

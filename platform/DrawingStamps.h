@@ -77,9 +77,11 @@ public:
         case State::Unseen:
             m_calls[id].state = State::Seen;
             return false;
-        case State::Seen:
-            Keep(m_calls[id], describe());
+        case State::Seen: {
+            const Call call = describe();
+            Keep(m_calls[id], call);
             break;
+        }
         case State::Kept:
             break;
         }
@@ -92,26 +94,26 @@ private:
         int y, x, length;
         unsigned int pixel;
     };
-    struct Kept {
+    // A call: its key (in m_keys), and once kept, whether it can be
+    // stamped, its runs (in m_runs) and their box.
+    struct Entry {
         State state = State::Unseen;
-        // Kept: whether it can be stamped, and then its runs (in m_runs) and
-        // their box.
-        bool usable = false;
         size_t keyBegin = 0, keyLength = 0;
+        bool usable = false;
         size_t runsBegin = 0, runsCount = 0;
         wxRect box;
     };
 
     // Draws the call on the scratch buffer and keeps what it drew.
-    void Keep(Kept& kept, const Call& call);
-    bool Set(const Kept& kept, CanvasSurface& surface, const wxPoint& anchor, const std::vector<wxRect>& clip,
+    void Keep(Entry& entry, const Call& call);
+    bool Set(const Entry& entry, CanvasSurface& surface, const wxPoint& anchor, const std::vector<wxRect>& clip,
              bool mayCut, wxRect& drawn) const;
     void Scratch(int width, int height);
     void Clear();
 
     // The calls in the order first seen, their keys one after another, and
     // the runs of the kept ones one after another.
-    std::vector<Kept> m_calls;
+    std::vector<Entry> m_calls;
     std::string m_keys;
     std::vector<Run> m_runs;
     std::unordered_map<std::string, size_t> m_index;

@@ -4,6 +4,7 @@
 // same order, so the entry found at the same point of the last pass is
 // checked before the table is searched.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -20,7 +21,7 @@ public:
     {
         ++m_next;
         if (m_this.size() < kLimit)
-            m_this.push_back(entry);
+            m_this.push_back(static_cast<std::uint32_t>(entry));
     }
     // A new pass begins.
     void Rewind()
@@ -38,9 +39,10 @@ public:
     }
 
 private:
-    // Lookups beyond this many in a pass are not noted.
-    static constexpr size_t kLimit = 1 << 18;
-    std::vector<size_t> m_last, m_this;
+    // Lookups beyond this many in a pass are not noted (the tables hold far
+    // fewer entries than 2^32).
+    static constexpr size_t kLimit = 1 << 17;
+    std::vector<std::uint32_t> m_last, m_this;
     size_t m_next = 0;
 };
 
