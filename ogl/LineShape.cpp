@@ -303,8 +303,6 @@ void wxLineShape::FetchForDrawing() const
 {
     wxShape::FetchForDrawing();
     __builtin_prefetch(m_lineControlPoints);
-    if (m_lineControlPoints && m_lineControlPoints->GetFirst())
-        __builtin_prefetch(m_lineControlPoints->GetFirst()->GetData());
 }
 
 void wxLineShape::OnDraw(wxDC& dc)

@@ -121,8 +121,7 @@ void wxShape::FetchForDrawing() const
     for (int at = 64; at < size; at += 64)
         __builtin_prefetch(object + at);
     __builtin_prefetch(m_eventHandler);
-    if (!m_regions.empty())
-        __builtin_prefetch(m_regions.front());
+    __builtin_prefetch(m_regions.data());
 }
 
 void wxShape::Erase(wxDC& dc)
