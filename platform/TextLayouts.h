@@ -72,6 +72,8 @@ private:
         bool measured = false;
         TextExtent extent;
         PangoLayout* layout = nullptr;
+        // Its stamp's number, for the colour and the stamps' generation it
+        // was found in.
         bool stamped = false;
         size_t stamp = 0;
         unsigned int stampColour = 0, stampGeneration = 0;
