@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,11 +31,14 @@ TEST(EndProcess, EndsWithTheCodeAndFlushesStreams)
 #ifdef __SANITIZE_ADDRESS__
 int* volatile lostBlock = nullptr;
 
-// In a frame of its own, so that no live frame still holds the address.
-__attribute__((noinline)) void LoseABlock()
+// In a thread of its own, so that no live stack or register still holds the
+// address (a stale copy in a frame that later calls reuse hid the leak).
+void LoseABlock()
 {
-    lostBlock = new int[4];
-    lostBlock = nullptr;
+    std::thread([] {
+        lostBlock = new int[4];
+        lostBlock = nullptr;
+    }).join();
 }
 
 // Ending at once must not skip the leak check of a sanitized build.
