@@ -152,6 +152,15 @@ void wxDiagram::ShapeIdChanged(wxShape* shape, long oldId)
 void wxDiagram::Redraw(wxDC& dc)
 {
     for (wxList::compatibility_iterator node = m_shapeList->GetFirst(); node; node = node->GetNext()) {
+        // While this shape draws, the next one's memory is fetched, and the
+        // list node and object of the one after that.
+        if (wxList::compatibility_iterator next = node->GetNext()) {
+            if (wxList::compatibility_iterator after = next->GetNext()) {
+                __builtin_prefetch(after->GetNext());
+                __builtin_prefetch(after->GetData());
+            }
+            static_cast<const wxShape*>(next->GetData())->FetchForDrawing();
+        }
         auto* shape = static_cast<wxShape*>(node->GetData());
         if (!shape->GetParent())
             shape->Draw(dc);

@@ -299,6 +299,12 @@ void wxLineShape::DrawArrows(wxDC& dc)
     }
 }
 
+void wxLineShape::FetchForDrawing() const
+{
+    wxShape::FetchForDrawing();
+    __builtin_prefetch(m_lineControlPoints);
+}
+
 void wxLineShape::OnDraw(wxDC& dc)
 {
     if (!m_lineControlPoints || m_lineControlPoints->GetCount() < 2)

@@ -48,6 +48,7 @@ public:
     // n control points on a straight line (first and last are the ends).
     void MakeLineControlPoints(int n);
     wxList* GetLineControlPoints() const { return m_lineControlPoints; }
+    void FetchForDrawing() const override;
     // Appends an arrowhead; arrowId -1 assigns a new id. The metafile is not
     // supported (pass null).
     void AddArrow(int type, int end = ARROW_POSITION_END, double arrowSize = 10.0,

@@ -114,6 +114,16 @@ void wxShape::Draw(wxDC& dc)
     m_eventHandler->OnDrawBranches(dc);
 }
 
+void wxShape::FetchForDrawing() const
+{
+    const char* const object = reinterpret_cast<const char*>(this);
+    const int size = GetClassInfo()->GetSize();
+    for (int at = 64; at < size; at += 64)
+        __builtin_prefetch(object + at);
+    __builtin_prefetch(m_eventHandler);
+    __builtin_prefetch(m_regions.data());
+}
+
 void wxShape::Erase(wxDC& dc)
 {
     m_eventHandler->OnErase(dc);

@@ -71,6 +71,11 @@ public:
 
     // Drawing.
     virtual void Draw(wxDC& dc);
+    // Asks for the memory that drawing the shape reads to be fetched now:
+    // the shape itself and what it points to (a redraw of many shapes waits
+    // mostly on memory, so the diagram asks this of the next shape while one
+    // draws).
+    virtual void FetchForDrawing() const;
     virtual void Erase(wxDC& dc);
     virtual void Move(wxDC& dc, double x, double y, bool display = true);
     virtual void MoveLinks(wxDC& dc);

@@ -4,6 +4,7 @@
 #include <wx/graphics.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/CanvasSurface.h"
 
@@ -12,9 +13,21 @@ namespace detail {
 
 namespace {
 
-// Beyond this many runs (or calls seen) all are dropped and kept anew.
+// Sets `count` pixels from `row` on to `pixel`, four at a time where it can.
+void Fill(unsigned int* row, int count, unsigned int pixel)
+{
+    typedef unsigned int Four __attribute__((vector_size(16)));
+    const Four four = {pixel, pixel, pixel, pixel};
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+        std::memcpy(row + i, &four, sizeof four);
+    for (; i < count; ++i)
+        row[i] = pixel;
+}
+
+// Beyond this many runs kept, or calls seen, all are dropped and kept anew.
 constexpr size_t kRunLimit = 1000000;
-constexpr size_t kSeenLimit = 100000;
+constexpr size_t kCallLimit = 100000;
 // Calls reaching over more pixels than this, or further in either
 // direction, are not kept.
 constexpr long long kAreaLimit = 1 << 20;
@@ -60,18 +73,22 @@ void DrawingStamps::Scratch(int width, int height)
     m_scratchDC = std::make_unique<wxGCDC>(gc);
 }
 
-DrawingStamps::Kept DrawingStamps::Make(const Call& call)
+void DrawingStamps::Keep(Entry& entry, const Call& call)
 {
-    Kept stamp;
+    entry.state = State::Kept;
+    entry.usable = false;
+    entry.runsBegin = m_runs.size();
+    entry.runsCount = 0;
+    entry.box = wxRect();
     const wxRect& reach = call.reach;
     // One pixel of room all round, which the call must leave alone.
     const int width = reach.width + 2, height = reach.height + 2;
     if (reach.IsEmpty() || width > kSideLimit || height > kSideLimit ||
         static_cast<long long>(width) * height > kAreaLimit)
-        return stamp;
+        return;
     Scratch(width, height);
     if (!m_scratchDC)
-        return stamp;
+        return;
     unsigned int sentinel = 0x010203;
     for (unsigned int candidate : {0x010203u, 0x030102u, 0x020301u})
         if (std::find(call.colours.begin(), call.colours.end(), candidate) == call.colours.end()) {
@@ -101,75 +118,85 @@ DrawingStamps::Kept DrawingStamps::Make(const Call& call)
             if (pixel != sentinel) {
                 const bool edge = y == 0 || y == height - 1 || x == 0 || end == width;
                 const bool own = std::find(call.colours.begin(), call.colours.end(), pixel) != call.colours.end();
-                if (edge || !own)
-                    return Kept(); // beyond its room, or blended: not kept
-                stamp.runs.push_back(Run{y - at.y, x - at.x, end - x, 0xFF000000u | pixel});
+                if (edge || !own) {
+                    // Beyond its room, or blended: not kept.
+                    m_runs.resize(entry.runsBegin);
+                    return;
+                }
+                m_runs.push_back(Run{y - at.y, x - at.x, end - x, 0xFF000000u | pixel});
                 const wxRect run(x - at.x, y - at.y, end - x, 1);
-                if (stamp.box.IsEmpty())
-                    stamp.box = run;
-                else
-                    stamp.box.Union(run);
+                entry.box = entry.box.IsEmpty() ? run : entry.box.Union(run);
             }
             x = end;
         }
     }
-    stamp.usable = true;
-    stamp.font = call.font;
-    return stamp;
+    entry.usable = true;
+    entry.runsCount = m_runs.size() - entry.runsBegin;
+    if (call.font.IsOk())
+        m_fonts.emplace(call.font.GetRefData(), call.font);
 }
 
-const DrawingStamps::Kept* DrawingStamps::Find(const std::string& key) const
+void DrawingStamps::Clear()
 {
-    auto found = m_stamps.find(key);
-    return found == m_stamps.end() ? nullptr : &found->second;
+    m_calls.clear();
+    m_keys.clear();
+    m_runs.clear();
+    m_index.clear();
+    m_fonts.clear();
+    m_order.Clear();
+    ++m_generation;
 }
 
-bool DrawingStamps::FirstSight(const std::string& key)
+size_t DrawingStamps::Find(const std::string& key)
 {
-    // The first time the caller draws it; the second time it is kept.
-    if (m_seen.size() >= kSeenLimit)
-        m_seen.clear();
-    return m_seen.emplace(key, true).second;
-}
-
-const DrawingStamps::Kept& DrawingStamps::Keep(const std::string& key, const Call& call)
-{
-    if (m_runs >= kRunLimit) {
-        m_stamps.clear();
-        m_runs = 0;
+    if (m_runs.size() >= kRunLimit || m_calls.size() >= kCallLimit)
+        Clear();
+    size_t id = m_order.Guess();
+    if (id == LookupOrder::kNone || m_keys.compare(m_calls[id].keyBegin, m_calls[id].keyLength, key) != 0) {
+        const auto found = m_index.emplace(key, m_calls.size());
+        if (found.second) {
+            Entry entry;
+            entry.keyBegin = m_keys.size();
+            entry.keyLength = key.size();
+            m_keys += key;
+            m_calls.push_back(entry);
+        }
+        id = found.first->second;
     }
-    const Kept& kept = m_stamps.emplace(key, Make(call)).first->second;
-    m_runs += kept.runs.size();
-    return kept;
+    m_order.Found(id);
+    return id;
 }
 
-bool DrawingStamps::Set(const Kept& kept, CanvasSurface& surface, const wxPoint& anchor,
+bool DrawingStamps::Set(const Entry& entry, CanvasSurface& surface, const wxPoint& anchor,
                         const std::vector<wxRect>& clip, bool mayCut, wxRect& drawn) const
 {
-    const wxRect box(kept.box.x + anchor.x, kept.box.y + anchor.y, kept.box.width, kept.box.height);
-    if (!mayCut && std::none_of(clip.begin(), clip.end(), [&](const wxRect& area) { return area.Contains(box); }))
+    const wxRect box(entry.box.x + anchor.x, entry.box.y + anchor.y, entry.box.width, entry.box.height);
+    // The buffer's edge cuts the back end's drawing as it cuts a stamp.
+    const wxRect onBuffer = box.Intersect(wxRect(wxPoint(0, 0), surface.GetSize()));
+    if (!mayCut && !onBuffer.IsEmpty() &&
+        std::none_of(clip.begin(), clip.end(), [&](const wxRect& area) { return area.Contains(onBuffer); }))
         return false;
     drawn = box;
+    const Run* const begin = m_runs.data() + entry.runsBegin;
+    const Run* const end = begin + entry.runsCount;
     for (const wxRect& area : clip) {
         const wxRect part = box.Intersect(area);
         if (part.IsEmpty())
             continue;
         if (part == box) {
             // All of it: no run needs cutting.
-            for (const Run& run : kept.runs) {
-                unsigned int* row = surface.PixelRow(run.y + anchor.y) + run.x + anchor.x;
-                std::fill(row, row + run.length, run.pixel);
-            }
+            for (const Run* run = begin; run != end; ++run)
+                Fill(surface.PixelRow(run->y + anchor.y) + run->x + anchor.x, run->length, run->pixel);
             continue;
         }
-        for (const Run& run : kept.runs) {
-            const int y = run.y + anchor.y;
+        for (const Run* run = begin; run != end; ++run) {
+            const int y = run->y + anchor.y;
             if (y < part.y || y >= part.y + part.height)
                 continue;
-            const int x0 = std::max(run.x + anchor.x, part.x);
-            const int x1 = std::min(run.x + anchor.x + run.length, part.x + part.width);
+            const int x0 = std::max(run->x + anchor.x, part.x);
+            const int x1 = std::min(run->x + anchor.x + run->length, part.x + part.width);
             if (x0 < x1)
-                std::fill(surface.PixelRow(y) + x0, surface.PixelRow(y) + x1, run.pixel);
+                Fill(surface.PixelRow(y) + x0, x1 - x0, run->pixel);
         }
     }
     return true;

@@ -11,16 +11,21 @@
 // what that drew is plainly the call's colours inside the room it was given.
 // Anything else (blended pixels, drawing beyond that room) is never kept, and
 // the caller draws such calls itself every time.
+//
+// A redraw makes the same calls in the same order as the one before: the
+// call found at the same point of the last paint is tried before the table,
+// and the calls' keys and runs lie in the order first seen in memory.
 #include <cairo.h>
 #include <wx/dc.h>
 #include <wx/font.h>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/LookupOrder.h"
 
 class wxGCDC;
 
@@ -47,55 +52,76 @@ public:
         std::function<void(wxDC& scratch, const wxPoint& at)> draw;
     };
 
-    // Stamps the call of `key` (everything that decides its pixels,
-    // positions taken from its anchor) with its anchor at device pixel
-    // `anchor` of the surface, inside the clip rectangles (device pixels);
-    // `drawn` gets the box of what was set. `describe` gives the Call when it
-    // is to be kept. False when the caller must draw the call itself.
+    // The number of the call of `key` (everything that decides its pixels,
+    // positions taken from its anchor). Numbers hold until the generation
+    // changes (when too much is kept, everything is dropped).
+    size_t Find(const std::string& key);
+    unsigned Generation() const { return m_generation; }
+    // A paint begins.
+    void Rewind() { m_order.Rewind(); }
+
+    // Stamps call `id` with its anchor at device pixel `anchor` of the
+    // surface, inside the clip rectangles (device pixels); `drawn` gets the
+    // box of what was set. `describe` gives the Call when it is to be kept.
+    // False when the caller must draw the call itself: the first time it is
+    // seen, and always when it cannot be stamped.
     // The back end's drawing cut by a clip of the DC's own can differ at the
     // clip's edges from the stamp cut there: unless `mayCut` (the clip is the
-    // buffer's edge alone), a stamp is set only where it lies whole inside
-    // one clip rectangle.
+    // buffer's edge alone), a stamp is set only where its part on the buffer
+    // lies whole inside one clip rectangle.
     template <typename Describe>
-    bool Stamp(const std::string& key, CanvasSurface& surface, const wxPoint& anchor,
-               const std::vector<wxRect>& clip, bool mayCut, wxRect& drawn, Describe describe)
+    bool Stamp(size_t id, CanvasSurface& surface, const wxPoint& anchor, const std::vector<wxRect>& clip,
+               bool mayCut, wxRect& drawn, Describe describe)
     {
-        const Kept* kept = Find(key);
-        if (!kept) {
-            if (FirstSight(key))
-                return false;
-            kept = &Keep(key, describe());
-        }
-        if (!kept->usable)
+        switch (m_calls[id].state) {
+        case State::Unseen:
+            m_calls[id].state = State::Seen;
             return false;
-        return Set(*kept, surface, anchor, clip, mayCut, drawn);
+        case State::Seen: {
+            const Call call = describe();
+            Keep(m_calls[id], call);
+            break;
+        }
+        case State::Kept:
+            break;
+        }
+        return m_calls[id].usable && Set(m_calls[id], surface, anchor, clip, mayCut, drawn);
     }
 
 private:
+    enum class State : unsigned char { Unseen, Seen, Kept };
     struct Run {
         int y, x, length;
         unsigned int pixel;
     };
-    struct Kept {
+    // A call: its key (in m_keys), and once kept, whether it can be
+    // stamped, its runs (in m_runs) and their box.
+    struct Entry {
+        State state = State::Unseen;
+        size_t keyBegin = 0, keyLength = 0;
         bool usable = false;
-        std::vector<Run> runs;
+        size_t runsBegin = 0, runsCount = 0;
         wxRect box;
-        wxFont font;
     };
 
-    const Kept* Find(const std::string& key) const;
-    // Whether the key is new (it is noted as seen).
-    bool FirstSight(const std::string& key);
     // Draws the call on the scratch buffer and keeps what it drew.
-    const Kept& Keep(const std::string& key, const Call& call);
-    Kept Make(const Call& call);
-    bool Set(const Kept& kept, CanvasSurface& surface, const wxPoint& anchor, const std::vector<wxRect>& clip,
+    void Keep(Entry& entry, const Call& call);
+    bool Set(const Entry& entry, CanvasSurface& surface, const wxPoint& anchor, const std::vector<wxRect>& clip,
              bool mayCut, wxRect& drawn) const;
     void Scratch(int width, int height);
+    void Clear();
 
-    std::unordered_map<std::string, Kept> m_stamps;
-    std::unordered_map<std::string, bool> m_seen;
-    size_t m_runs = 0;
+    // The calls in the order first seen, their keys one after another, and
+    // the runs of the kept ones one after another.
+    std::vector<Entry> m_calls;
+    std::string m_keys;
+    std::vector<Run> m_runs;
+    std::unordered_map<std::string, size_t> m_index;
+    // The fonts that keys name.
+    std::unordered_map<const wxObjectRefData*, wxFont> m_fonts;
+    LookupOrder m_order;
+    unsigned m_generation = 0;
+
     cairo_surface_t* m_scratch = nullptr;
     std::unique_ptr<wxGCDC> m_scratchDC;
     int m_scratchWidth = 0, m_scratchHeight = 0;

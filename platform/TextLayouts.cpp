@@ -3,6 +3,8 @@
 #include <pango/pangocairo.h>
 #include <wx/fontutil.h>
 
+#include <algorithm>
+
 namespace platform {
 namespace detail {
 
@@ -44,41 +46,55 @@ bool TextLayouts::Fits(cairo_t* cr)
 
 void TextLayouts::DropLayouts()
 {
-    for (auto& font : m_fonts)
-        for (auto& text : font.second.texts)
-            if (text.second.layout) {
-                g_object_unref(text.second.layout);
-                text.second.layout = nullptr;
-            }
+    for (Entry& entry : m_entries)
+        if (entry.layout) {
+            g_object_unref(entry.layout);
+            entry.layout = nullptr;
+        }
 }
 
 void TextLayouts::Clear()
 {
     DropLayouts();
+    m_entries.clear();
+    m_chars.clear();
+    m_index.clear();
     m_fonts.clear();
-    m_count = 0;
-    for (Recent& recent : m_recent)
-        recent = Recent();
+    m_order.Clear();
+}
+
+bool TextLayouts::Holds(size_t at, const wxObjectRefData* font, const wxString& text) const
+{
+    if (at >= m_entries.size())
+        return false;
+    const Entry& entry = m_entries[at];
+    return entry.font == font && entry.textLength == text.length() &&
+           std::equal(text.wx_str(), text.wx_str() + text.length(), m_chars.begin() + entry.textBegin);
 }
 
 TextLayouts::Entry& TextLayouts::Find(const wxFont& font, const wxString& text)
 {
-    for (const Recent& recent : m_recent)
-        if (recent.entry && recent.font == font.GetRefData() && *recent.text == text)
-            return *recent.entry;
-    if (m_count >= kLimit)
-        Clear();
-    FontTexts& texts = m_fonts[font.GetRefData()];
-    if (!texts.font.IsOk())
-        texts.font = font;
-    auto found = texts.texts.find(text);
-    if (found == texts.texts.end()) {
-        ++m_count;
-        found = texts.texts.emplace(text, Entry()).first;
+    const wxObjectRefData* data = font.GetRefData();
+    size_t at = m_order.Guess();
+    if (!Holds(at, data, text)) {
+        if (m_entries.size() >= kLimit)
+            Clear();
+        std::string key(reinterpret_cast<const char*>(&data), sizeof data);
+        key.append(reinterpret_cast<const char*>(text.wx_str()), text.length() * sizeof(wxStringCharType));
+        const auto found = m_index.emplace(std::move(key), m_entries.size());
+        if (found.second) {
+            Entry entry;
+            entry.font = data;
+            entry.textBegin = m_chars.size();
+            entry.textLength = text.length();
+            m_chars.insert(m_chars.end(), text.wx_str(), text.wx_str() + text.length());
+            m_entries.push_back(entry);
+            m_fonts.emplace(data, font);
+        }
+        at = found.first->second;
     }
-    m_recent[m_nextRecent] = Recent{font.GetRefData(), &found->first, &found->second};
-    m_nextRecent = 1 - m_nextRecent;
-    return found->second;
+    m_order.Found(at);
+    return m_entries[at];
 }
 
 void TextLayouts::Draw(cairo_t* cr, const wxFont& font, const wxString& text, double x, double y)

@@ -83,14 +83,9 @@ bool DiagramView::OnCreate(wxDocument* doc, long)
 void DiagramView::OnDraw(wxDC* dc)
 {
     DiagramDocument* doc = DiagramOf(GetDocument());
-    if (doc && doc->m_diagram.GetShapeList()) {
-        for (wxList::compatibility_iterator node = doc->m_diagram.GetShapeList()->GetFirst();
-             node; node = node->GetNext()) {
-            auto* shape = static_cast<wxShape*>(node->GetData());
-            if (!shape->GetParent())
-                shape->Draw(*dc);
-        }
-    }
+    // Every top-level shape, from the first to the last.
+    if (doc && doc->m_diagram.GetShapeList())
+        doc->m_diagram.Redraw(*dc);
     // The marker, over the shapes.
     dc->SetBrush(wxBrush(markerColour, wxBRUSHSTYLE_SOLID));
     dc->DrawRectangle(markerX, markerY, 15, 25);

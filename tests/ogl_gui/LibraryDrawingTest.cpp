@@ -167,3 +167,93 @@ TEST_F(LibraryDrawingTest, RepeatedCallsElsewhereAndClipped)
         }
     });
 }
+
+// A paint is clipped to what it exposes, here the whole buffer: calls
+// reaching past the buffer's edges are cut there as the library cuts them.
+TEST_F(LibraryDrawingTest, RepeatedCallsOverTheEdgesOfAWholeBufferClip)
+{
+    const wxSize size = platform::CanvasDC(canvas).GetSurface().GetSize();
+    ExpectAsTheLibrary([&](wxDC& dc) {
+        dc.SetClippingRegion(wxRect(wxPoint(0, 0), size));
+        for (int i = 0; i < 3; ++i) {
+            dc.SetPen(*wxBLACK_PEN);
+            dc.SetBrush(*wxWHITE_BRUSH);
+            dc.DrawRectangle(size.x - 25 + i, 20 + 40 * i, 60, 30);
+            dc.DrawEllipse(40 + 50 * i, size.y - 15 - i, 44, 30);
+            dc.DrawRoundedRectangle(-20 - i, 150 + 30 * i, 50, 25, 5.0);
+            dc.DrawText("Edge label", size.x - 30 - i, 200 + 20 * i);
+            dc.DrawText("Top", 120 + 40 * i, -6 - i);
+            const wxPoint arrow[] = {{0, 0}, {-10, -4}, {-10, 4}};
+            dc.DrawPolygon(3, arrow, size.x + 3 - i, 100 + 10 * i);
+            dc.SetPen(*wxRED_PEN);
+            dc.DrawLine(size.x - 10, 250 + 5 * i, size.x + 20, 260 + 5 * i);
+        }
+    });
+}
+
+// Pens made and dropped between calls: a pen made later may take the place
+// in memory of one dropped before, and must still draw in its own colour.
+TEST_F(LibraryDrawingTest, PensMadeAndDroppedBetweenCalls)
+{
+    std::vector<wxPen> others;
+    for (int k = 0; k < 8; ++k)
+        others.emplace_back(wxColour(10 * k, 10 * k, 200));
+    ExpectAsTheLibrary([&](wxDC& dc) {
+        dc.SetBrush(*wxWHITE_BRUSH);
+        for (int i = 0; i < 6; ++i) {
+            dc.SetPen(wxPen(i % 2 ? wxColour(200, 30, 30) : wxColour(30, 30, 200)));
+            dc.DrawRectangle(10 + 60 * i, 40, 30, 30);
+            // Enough other pens that the one above is no longer held.
+            for (const wxPen& other : others)
+                dc.SetPen(other);
+        }
+    });
+}
+
+namespace {
+
+// Paints the canvas as a paint handler would: the buffer cleared to white,
+// then the calls.
+void Paint(wxWindow* canvas, const Drawing& draw)
+{
+    platform::CanvasPaintDC dc(canvas);
+    dc.SetFont(*wxNORMAL_FONT);
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    draw(dc);
+}
+
+} // namespace
+
+// A paint meets its calls where the last paint had others: other texts,
+// colours, sizes and kinds in the same places and order.
+TEST_F(LibraryDrawingTest, APaintOfOtherCallsAfterTwoPaints)
+{
+    const auto calls = [](const char* first, const char* second, const wxColour& text, int width, bool oval) {
+        return [=](wxDC& dc) {
+            for (int i = 0; i < 4; ++i) {
+                dc.SetTextForeground(text);
+                dc.DrawText(i % 2 ? first : second, 20 + 80 * i, 20);
+                dc.DrawText(i % 2 ? second : first, 20 + 80 * i, 45);
+                if (oval)
+                    dc.DrawEllipse(20 + 80 * i, 80, width, 30);
+                else
+                    dc.DrawRectangle(20 + 80 * i, 80, width, 30);
+                const wxPoint line[] = {{20 + 80 * i, 130}, {20 + 80 * i + width, 150 + (oval ? 20 : 0)}};
+                dc.DrawLines(2, line);
+            }
+        };
+    };
+    const Drawing before = calls("Alpha", "Beta", *wxBLACK, 50, false);
+    const Drawing after = calls("Beta", "Alpha", *wxRED, 40, true);
+    Paint(canvas, before);
+    Paint(canvas, before);
+    Paint(canvas, after);
+    const std::vector<unsigned int> painted = Snapshot();
+    const std::vector<unsigned int> library =
+        LibraryPixels(platform::CanvasDC(canvas).GetSurface().GetSize(), wxPoint(0, 0), after);
+    ASSERT_EQ(painted.size(), library.size());
+    EXPECT_TRUE(painted == library);
+}
