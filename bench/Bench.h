@@ -38,8 +38,10 @@ double Median(std::vector<double> values);
 #define PLOTIRA_BENCH_CAT2(a, b) a##b
 #define PLOTIRA_BENCH_CAT(a, b) PLOTIRA_BENCH_CAT2(a, b)
 // PLOTIRA_BENCHMARK("name", needsDisplay) { ...; return bench::Result{...}; }
-#define PLOTIRA_BENCHMARK(name, needsDisplay)                                                    \
-    static bench::Result PLOTIRA_BENCH_CAT(benchFn_, __LINE__)();                               \
-    static bench::Registrar PLOTIRA_BENCH_CAT(benchReg_, __LINE__)(                             \
-        name, needsDisplay, PLOTIRA_BENCH_CAT(benchFn_, __LINE__));                              \
-    static bench::Result PLOTIRA_BENCH_CAT(benchFn_, __LINE__)()
+// (__COUNTER__: names stay unique when several sources are compiled as one.)
+#define PLOTIRA_BENCHMARK(name, needsDisplay) PLOTIRA_BENCHMARK_AS(name, needsDisplay, __COUNTER__)
+#define PLOTIRA_BENCHMARK_AS(name, needsDisplay, id)                                             \
+    static bench::Result PLOTIRA_BENCH_CAT(benchFn_, id)();                                     \
+    static bench::Registrar PLOTIRA_BENCH_CAT(benchReg_, id)(                                   \
+        name, needsDisplay, PLOTIRA_BENCH_CAT(benchFn_, id));                                    \
+    static bench::Result PLOTIRA_BENCH_CAT(benchFn_, id)()

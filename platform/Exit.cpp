@@ -10,7 +10,7 @@
 namespace platform {
 
 namespace {
-ExitHandler& Handler()
+ExitHandler& InstalledExitHandler()
 {
     static ExitHandler handler;
     return handler;
@@ -19,8 +19,8 @@ ExitHandler& Handler()
 
 void EndProcess(int code)
 {
-    if (Handler()) {
-        Handler()(code);
+    if (InstalledExitHandler()) {
+        InstalledExitHandler()(code);
         return;
     }
     std::fflush(nullptr);
@@ -34,7 +34,7 @@ void EndProcess(int code)
 
 void SetExitHandler(ExitHandler handler)
 {
-    Handler() = std::move(handler);
+    InstalledExitHandler() = std::move(handler);
 }
 
 } // namespace platform

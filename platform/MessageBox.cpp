@@ -11,7 +11,7 @@
 namespace platform {
 
 namespace {
-MessageBoxHandler& Handler()
+MessageBoxHandler& InstalledBoxHandler()
 {
     static MessageBoxHandler handler;
     return handler;
@@ -31,15 +31,15 @@ std::optional<FatalBox>& HeldBox()
 
 int ShowMessageBox(const wxString& text, const wxString& caption, long style, wxWindow* parent)
 {
-    if (Handler())
-        return Handler()(MessageBoxRequest{text, caption, style, parent});
+    if (InstalledBoxHandler())
+        return InstalledBoxHandler()(MessageBoxRequest{text, caption, style, parent});
     return wxMessageBox(text, caption, style, parent);
 }
 
 void ShowFatalMessageBox(const wxString& text, const wxString& caption, long style, int code)
 {
     // Without a display connection the toolkit would abort on the box.
-    if (!Handler() && !gdk_display_get_default()) {
+    if (!InstalledBoxHandler() && !gdk_display_get_default()) {
         if (!HeldBox())
             HeldBox() = FatalBox{MessageBoxRequest{text, caption, style, nullptr}, code};
         return;
@@ -70,7 +70,7 @@ void PrintHeldFatalBox()
 
 void SetMessageBoxHandler(MessageBoxHandler handler)
 {
-    Handler() = std::move(handler);
+    InstalledBoxHandler() = std::move(handler);
 }
 
 } // namespace platform

@@ -6,7 +6,7 @@
 namespace platform {
 
 namespace {
-std::function<bool()>& Handler()
+std::function<bool()>& InstalledRelaunchHandler()
 {
     static std::function<bool()> handler;
     return handler;
@@ -15,8 +15,8 @@ std::function<bool()>& Handler()
 
 bool StartOwnExecutable()
 {
-    if (Handler())
-        return Handler()();
+    if (InstalledRelaunchHandler())
+        return InstalledRelaunchHandler()();
     wxString path = wxStandardPaths::Get().GetExecutablePath();
     const wxChar* argv[] = {path.wc_str(), nullptr};
     return wxExecute(argv, wxEXEC_ASYNC) != 0;
@@ -24,7 +24,7 @@ bool StartOwnExecutable()
 
 void SetStartOwnExecutableHandler(std::function<bool()> handler)
 {
-    Handler() = std::move(handler);
+    InstalledRelaunchHandler() = std::move(handler);
 }
 
 } // namespace platform

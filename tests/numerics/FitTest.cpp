@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GuardedWorkspace.h"
 #include "TestSupport.h"
 #include "numerics/DemoSystems.h"
 #include "numerics/PolynomialFit.h"
@@ -30,16 +31,6 @@ std::size_t CountLines(const std::string& text)
 {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
-
-struct GuardedWorkspace {
-    SolverWorkspace ws;
-    double guard[64];
-    GuardedWorkspace() { std::fill(std::begin(guard), std::end(guard), 123.25); }
-    bool GuardIntact() const
-    {
-        return std::all_of(std::begin(guard), std::end(guard), [](double g) { return g == 123.25; });
-    }
-};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GuardedWorkspace.h"
 #include "numerics/MatrixHelpers.h"
 #include "numerics/SolverWorkspace.h"
 
@@ -25,25 +26,6 @@ void Enter(SolverWorkspace& ws, const std::vector<std::vector<double>>& rows)
         for (std::size_t j = 0; j < rows[i].size(); ++j)
             ws.m_a[i + 1][j + 1] = rows[i][j];
 }
-
-// A workspace followed by sentinels that no operation may touch.
-struct GuardedWorkspace {
-    SolverWorkspace ws;
-    double guard[64];
-
-    GuardedWorkspace()
-    {
-        for (double& g : guard)
-            g = 123.25;
-    }
-    bool GuardIntact() const
-    {
-        for (double g : guard)
-            if (g != 123.25)
-                return false;
-        return true;
-    }
-};
 
 } // namespace
 

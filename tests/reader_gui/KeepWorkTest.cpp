@@ -30,11 +30,6 @@
 
 namespace {
 
-std::string Fixture(const std::string& name)
-{
-    return std::string(PLOTIRA_FIXTURES) + "/dia/" + name;
-}
-
 MyEvtHandler* HandlerOf(wxShape* shape)
 {
     return static_cast<MyEvtHandler*>(shape->GetEventHandler());
@@ -90,7 +85,7 @@ const std::string savedFailureCaption = "DiagramDocument::SaveObject()";
 
 TEST_F(KeepWorkTest, OpenedDocumentIsUnmodifiedAndAClickPatchesIt)
 {
-    const std::string original = ReadFileBytes(Fixture("two_shapes_line.dia"));
+    const std::string original = ReadFileBytes(DiaFixture("two_shapes_line.dia"));
     WriteFileBytes("doc.dia", original);
     ASSERT_TRUE(OpenThroughManager("doc.dia"));
     ASSERT_NE(doc, nullptr);
@@ -291,7 +286,7 @@ TEST_F(KeepWorkTest, LoadThatCannotReadTheFileKeepsTheDiagram)
 
 TEST_F(KeepWorkTest, IdsFromAFileAreReserved)
 {
-    std::string bytes = ReadFileBytes(Fixture("two_shapes_line.dia")); // ids 3, 7 and 9
+    std::string bytes = ReadFileBytes(DiaFixture("two_shapes_line.dia")); // ids 3, 7 and 9
     bytes += RecordBytes(RecordLines(3, 40, 1, 24, 300, 300));
     WriteFileBytes("doc.dia", bytes);
     ASSERT_TRUE(OpenThroughManager("doc.dia"));

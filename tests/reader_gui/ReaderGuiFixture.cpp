@@ -139,3 +139,8 @@ int RunInChild(const std::function<int()>& body)
     waitpid(child, &status, 0);
     return -1000;
 }
+
+std::string DiaFixture(const std::string& name)
+{
+    return std::string(PLOTIRA_FIXTURES) + "/dia/" + name;
+}

@@ -50,5 +50,8 @@ protected:
 // signal ended it, -1000 when it did not end in time.
 int RunInChild(const std::function<int()>& body);
 
+// The path of a file of the fixtures' dia folder.
+std::string DiaFixture(const std::string& name);
+
 // The box texts, in order.
 std::vector<std::string> BoxTexts(const MessageBoxRecorder& boxes);

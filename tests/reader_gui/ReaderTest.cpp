@@ -22,11 +22,6 @@
 
 namespace {
 
-std::string Fixture(const std::string& name)
-{
-    return std::string(PLOTIRA_FIXTURES) + "/dia/" + name;
-}
-
 std::string TextOf(wxShape* shape)
 {
     std::string text;
@@ -51,7 +46,7 @@ using ReaderTest = ReaderGuiTest;
 
 TEST_F(ReaderTest, ReplaysShapesLinesIdsAndTheLabelWord)
 {
-    EXPECT_TRUE(doc->LoadObject(Fixture("two_shapes_line.dia")));
+    EXPECT_TRUE(doc->LoadObject(DiaFixture("two_shapes_line.dia")));
 
     const std::vector<wxShape*> shapes = Shapes();
     ASSERT_EQ(shapes.size(), 3u);
@@ -213,7 +208,7 @@ TEST_F(ReaderTest, FileNameLoaderKeepsTheRemovedShapesAlive)
     auto* handler = static_cast<MyEvtHandler*>(old->GetEventHandler());
     handler->m_label = "kept";
     ClearTrace();
-    doc->LoadObject(wxString(Fixture("two_shapes_line.dia")));
+    doc->LoadObject(wxString(DiaFixture("two_shapes_line.dia")));
     EXPECT_EQ(Shapes().size(), 3u);
     // Still a valid shape with its handler, outside the diagram.
     EXPECT_EQ(old->GetEventHandler(), handler);
@@ -234,7 +229,7 @@ TEST_F(ReaderTest, DamagedFilesLoadWhatTheyHold)
         {"huge_numbers.dia", 1},
     };
     for (const Case& c : cases) {
-        doc->LoadObject(Fixture(c.file));
+        doc->LoadObject(DiaFixture(c.file));
         EXPECT_EQ(Shapes().size(), c.shapes) << c.file;
         EXPECT_EQ(vTypes.size(), vColors.size()) << c.file;
         EXPECT_EQ(vTypes.size(), vLineShape.size()) << c.file;

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string Fixture(const std::string& name)
+std::string FixtureFile(const std::string& name)
 {
     return std::string(PLOTIRA_FIXTURES) + "/" + name;
 }
@@ -39,7 +39,7 @@ using TraceBytesTest = ReaderGuiTest;
 // line closes), opened through File > Open and then clicked on a shape.
 TEST_F(TraceBytesTest, OpenAndClickLeaveTheRecordedBytes)
 {
-    WriteFileBytes("damaged.dia", ReadFileBytes(Fixture("dia/damaged_lines.dia")));
+    WriteFileBytes("damaged.dia", ReadFileBytes(FixtureFile("dia/damaged_lines.dia")));
     const std::string cwd = wxGetCwd().ToStdString();
 
     testing::internal::CaptureStdout();
@@ -56,13 +56,13 @@ TEST_F(TraceBytesTest, OpenAndClickLeaveTheRecordedBytes)
     const std::string clickLog = Replaced(Trace(), cwd, "<cwd>");
     const std::string clickBoxes = BoxesText(boxes);
 
-    EXPECT_TRUE(openOutput == ReadFileBytes(Fixture("traces/damaged_open.stdout")));
-    EXPECT_EQ(openLog, ReadFileBytes(Fixture("traces/damaged_open.log")));
-    EXPECT_EQ(openBoxes, ReadFileBytes(Fixture("traces/damaged_open.boxes")));
-    EXPECT_TRUE(clickOutput == ReadFileBytes(Fixture("traces/damaged_click.stdout")));
-    EXPECT_EQ(clickLog, ReadFileBytes(Fixture("traces/damaged_click.log")));
-    EXPECT_EQ(clickBoxes, ReadFileBytes(Fixture("traces/damaged_click.boxes")));
+    EXPECT_TRUE(openOutput == ReadFileBytes(FixtureFile("traces/damaged_open.stdout")));
+    EXPECT_EQ(openLog, ReadFileBytes(FixtureFile("traces/damaged_open.log")));
+    EXPECT_EQ(openBoxes, ReadFileBytes(FixtureFile("traces/damaged_open.boxes")));
+    EXPECT_TRUE(clickOutput == ReadFileBytes(FixtureFile("traces/damaged_click.stdout")));
+    EXPECT_EQ(clickLog, ReadFileBytes(FixtureFile("traces/damaged_click.log")));
+    EXPECT_EQ(clickBoxes, ReadFileBytes(FixtureFile("traces/damaged_click.boxes")));
     // The click patched record 1 and reloaded the file.
-    EXPECT_NE(ReadFileBytes("damaged.dia"), ReadFileBytes(Fixture("dia/damaged_lines.dia")));
+    EXPECT_NE(ReadFileBytes("damaged.dia"), ReadFileBytes(FixtureFile("dia/damaged_lines.dia")));
 }
 

@@ -5,6 +5,7 @@
 
 #include "AppFixture.h"
 #include "RecorderFixture.h"
+#include "TestColours.h"
 #include "app/MyFrame.h"
 #include "document/ParallelLists.h"
 #include "plot/DrawingLayer.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-const wxColour white(255, 255, 255);
-const wxColour black(0, 0, 0);
-const wxColour blue(0, 0, 255);
 const wxColour nearBlue(0, 0, 235); // 20 from blue
 const std::string header =
     "Test float const Intenzity 1234.56780000000003\nDomd1 d2 d3 dmax k11 k12 \n";

@@ -5,17 +5,13 @@
 #include <wx/pen.h>
 
 #include "RecorderFixture.h"
+#include "TestColours.h"
 #include "plot/CurveRecorders.h"
 #include "plot/DrawingLayer.h"
 #include "plot/TriMap.h"
 
 namespace {
 
-const wxColour white(255, 255, 255);
-const wxColour black(0, 0, 0);
-const wxColour red(255, 0, 0);
-const wxColour green(0, 255, 0);
-const wxColour blue(0, 0, 255);
 const wxColour marked(10, 20, 30);
 
 } // namespace

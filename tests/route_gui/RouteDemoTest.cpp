@@ -6,6 +6,7 @@
 
 #include "AppFixture.h"
 #include "RouteTestSupport.h"
+#include "TestColours.h"
 #include "UiTestSupport.h"
 #include "app/MyFrame.h"
 #include "platform/CanvasSurface.h"
@@ -17,11 +18,6 @@
 #include "ui/MyCanvas.h"
 
 namespace {
-
-const wxColour blue(0, 0, 255);
-const wxColour green(0, 255, 0);
-const wxColour black(0, 0, 0);
-const wxColour yellow(255, 255, 0);
 
 class RouteDemoTest : public PlotiraTest {
 protected:

@@ -5,14 +5,12 @@
 
 #include "PlotCanvasFixture.h"
 #include "RouteTestSupport.h"
+#include "TestColours.h"
 #include "plot/DrawingLayer.h"
 #include "plot/RouteGeometry.h"
 #include "plot/RouteStorage.h"
 
 namespace {
-
-const wxColour blue(0, 0, 255);
-const wxColour red(255, 0, 0);
 
 struct Px {
     int x, y;

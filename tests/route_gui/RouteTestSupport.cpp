@@ -5,17 +5,12 @@
 
 #include <wx/window.h>
 
+#include "TestColours.h"
 #include "platform/Clock.h"
 #include "plot/DrawingLayer.h"
 #include "plot/RouteDemoStep.h"
 #include "plot/DetourPlanner.h"
 #include "plot/RouteStorage.h"
-
-namespace {
-
-const wxColour blue(0, 0, 255);
-
-} // namespace
 
 void PaintRect(platform::CanvasSurface& surface, int x0, int y0, int x1, int y1)
 {

@@ -31,12 +31,6 @@ protected:
     void Paint() { canvas->OnPaint(*platform::MakePaintEvent(0)); }
 };
 
-bool SameImage(const wxImage& a, const wxImage& b)
-{
-    return a.GetSize() == b.GetSize() &&
-           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
-}
-
 } // namespace
 
 TEST_F(CanvasTest, NewCanvasStartsWithNoModeAndNothingArmed)

@@ -30,12 +30,6 @@ protected:
     }
 };
 
-bool SameImage(const wxImage& a, const wxImage& b)
-{
-    return a.GetSize() == b.GetSize() &&
-           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
-}
-
 } // namespace
 
 TEST_F(FarShapeTest, ShapesAtTheEndsOfTheIntRangeDrawNothingAndDisturbNothing)

@@ -1,8 +1,11 @@
 #include "UiTestSupport.h"
 
+#include <algorithm>
+
 #include <gtk/gtk.h>
 
 #include <gtest/gtest.h>
+#include <wx/image.h>
 #include <wx/statusbr.h>
 
 #include "AppFixture.h"
@@ -85,4 +88,10 @@ void PlotiraTest::SetUp()
     ASSERT_NE(canvas, nullptr);
     ClearTrace();
     boxes.Clear();
+}
+
+bool SameImage(const wxImage& a, const wxImage& b)
+{
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
 }

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 class EditorToolPalette;
+class wxImage;
 class MyCanvas;
 class MyFrame;
 
@@ -21,6 +22,9 @@ void SendMouse(MyCanvas* canvas, wxEventType type, int x, int y, bool leftHeld =
                bool rightHeld = false);
 
 std::string StatusText(MyFrame* frame);
+
+// Same size and the same pixels.
+bool SameImage(const wxImage& a, const wxImage& b);
 
 // One shape record of a .dia file: tool `type`, black, at (x, y) written as
 // given, with an optional label line.
