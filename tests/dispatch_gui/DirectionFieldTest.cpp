@@ -1,6 +1,4 @@
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "../ui_gui/UiTestSupport.h"
 #include "AppFixture.h"
@@ -158,33 +156,8 @@ TEST_F(DirectionFieldTest, RecordListsStayBounded)
 {
     canvasWidth = 800;
     canvasHeight = 600;
-    // 5000 curves, from the starts 610 ... 759 in turn: 33 rounds of 150,
-    // then 50 more. A round after the first finds the canvas as the round
-    // before left it (the same lines drawn again), so it appends the same
-    // records: rounds 3 to 33 append round 2's records as their tracing would.
-    constexpr int starts = 150, curves = 5000;
-    std::vector<std::size_t> sizes; // after each curve of the round
-    const auto traceRound = [&](int count) {
-        sizes.clear();
-        for (int i = 0; i < count; ++i) {
-            TraceSlopeCurve(0, 610 + i, 200, 0, 0);
-            sizes.push_back(vTriMap[0].size());
-        }
-    };
-    traceRound(starts);
-    const std::size_t roundStart = vTriMap[0].size();
-    traceRound(starts);
-    ASSERT_LT(vTriMap[0].size(), triMapMaxRecords); // nothing dropped so far
-    const std::vector<TriMapPoint> round(vTriMap[0].begin() + roundStart, vTriMap[0].end());
-    const std::size_t lastCount = sizes[curves % starts - 1] - roundStart;
-    for (int r = 2; r < curves / starts; ++r)
-        for (const TriMapPoint& record : round)
-            AppendTriMapRecord(0, record);
-    traceRound(curves % starts);
-    // The last 50 curves, traced, appended what round 2's first 50 did.
-    ASSERT_GE(vTriMap[0].size(), lastCount);
-    EXPECT_TRUE(std::equal(vTriMap[0].end() - lastCount, vTriMap[0].end(), round.begin(), SameRecord));
-
+    for (int i = 0; i < 5000; ++i)
+        TraceSlopeCurve(0, 610 + i % 150, 200, 0, 0);
     EXPECT_LE(vTriMap[0].size(), triMapMaxRecords);
     EXPECT_GT(vTriMap[0].size(), triMapMaxRecords / 2);
     // The newest records are kept: the last curve's last step is last.
