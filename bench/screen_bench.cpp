@@ -115,6 +115,8 @@ PLOTIRA_BENCHMARK("redraw: paint, 1000 shapes + 999 lines with labels, shown", t
     vTypes.clear();
     vColors.clear();
     vLineShape.clear();
+    // The figures after this one open files: no save offer for this diagram.
+    doc->Modify(false);
     canvas->Refresh(false);
     canvas->Update();
     return bench::Result{bench::Median(times) / 1000.0, "ms", "< 8 ms", note};
