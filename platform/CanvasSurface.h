@@ -119,6 +119,8 @@ private:
     wxBitmap m_bitmap;
     DirtyArea m_dirty;
     std::chrono::steady_clock::time_point m_lastPresent;
+    // The last present was sent to the display server but not yet known done.
+    bool m_presentInFlight = false;
     static constexpr std::chrono::milliseconds kPresentInterval{15};
     void* m_cairoSurface = nullptr;
     unsigned char* m_data = nullptr;

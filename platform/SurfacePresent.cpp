@@ -29,6 +29,11 @@ void CanvasSurface::Present()
     m_lastPresent = std::chrono::steady_clock::now();
     if (!m_window || !m_window->IsShownOnScreen())
         return;
+    // Each present's upload holds shared memory until the display server has
+    // taken it: waiting for the last one before sending the next keeps one
+    // in flight, however fast drawing comes.
+    if (m_presentInFlight)
+        gdk_display_sync(gdk_display_get_default());
     {
         // Rectangles close together go in one drawing (the back end sends
         // the box around them); rectangles far apart (a runner's edge and
@@ -57,6 +62,7 @@ void CanvasSurface::Present()
     }
     // Without the event loop nobody else sends the drawing to the display.
     gdk_display_flush(gdk_display_get_default());
+    m_presentInFlight = true;
 }
 
 bool CanvasSurface::PresentDue() const
