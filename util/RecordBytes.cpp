@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <limits>
 
-#include <sys/stat.h>
-
 #include "platform/FileNames.h"
 
 namespace recordbytes {
@@ -24,9 +22,12 @@ bool ReadFile(const std::string& file, std::string& bytes)
     if (in == nullptr)
         return false;
     bytes.clear();
-    struct stat info;
-    if (fstat(fileno(in), &info) == 0 && info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (std::fseek(in, 0, SEEK_END) == 0) {
+        const long size = std::ftell(in);
+        if (size > 0)
+            bytes.reserve(static_cast<std::size_t>(size));
+        std::rewind(in);
+    }
     char chunk[65536];
     std::size_t got;
     while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0)
