@@ -90,6 +90,12 @@ BoxReport::Box NodeCountBox(wxDiagram& diagram)
     return {IntToWxStr(diagram.GetCount()), "wxShape* GetObjectID( int ID )"};
 }
 
+// The top-level object added to the diagram since it held `count` entries, or null.
+wxShape* AddedSince(wxDiagram& diagram, int count)
+{
+    return diagram.GetCount() > count ? NthTopLevelShape(diagram, diagram.GetCount() - 1) : nullptr;
+}
+
 bool CanRead(const std::string& file)
 {
     std::ifstream in(platform::NativePath(file), std::ios::binary);
@@ -197,11 +203,15 @@ bool DiagramDocument::LoadObject(const std::string& strFile)
             canvas->SetPaletteTool(record.type);
         }
 
-        // Shape step.
+        // Shape step. The record's id and label go to the object the record
+        // made, wherever it stands in the list: a record before it that made
+        // nothing (a line to a shape not yet read) does not shift them.
+        int count = m_diagram.GetCount();
         if (isShape(record.type))
             ClickCurrentTool(record.x, record.y);
-        if (wxShape* node = NthTopLevelShape(m_diagram, i))
-            node->SetId(id);
+        wxShape* made = AddedSince(m_diagram, count);
+        if (made)
+            made->SetId(id);
 
         if (record.isLine == 0 && !isShape(record.type))
             NoteUnknownType(report);
@@ -219,7 +229,7 @@ bool DiagramDocument::LoadObject(const std::string& strFile)
                             {"isLine reCreate & FrTo object is == NULL", lineStepCaption},
                             {DoubleToWxStr(record.x), IntToWxStr(id)}},
                            1);
-            } else if (from->IsKindOf(CLASSINFO(wxLineShape))) {
+            } else if (IsLine(from)) {
                 report.Add("from a line", {{"isLine reCreate & FrTo is wxLineShape ERROR", lineStepCaption}});
             } else if (!(to = GetObjectID(m_diagram, toId))) {
                 report.Add("no to-shape",
@@ -227,6 +237,7 @@ bool DiagramDocument::LoadObject(const std::string& strFile)
                             {"isLine reCreate & FrTo otherShape is == NULL", lineStepCaption}},
                            1);
             } else if (wxCommandProcessor* processor = GetCommandProcessor()) {
+                count = m_diagram.GetCount();
                 processor->Submit(new DiagramCommand("wxLineShape", DRAFTON_ADD_LINE, this,
                                                      CLASSINFO(wxLineShape), 0.0, 0.0, false,
                                                      nullptr, from, to),
@@ -234,20 +245,20 @@ bool DiagramDocument::LoadObject(const std::string& strFile)
                 vLineShape.push_back(IntPoint{fromId, toId});
                 vTypes.push_back(10);
                 vColors.push_back(code_color);
+                if (!made)
+                    made = AddedSince(m_diagram, count);
             }
         }
 
-        // Label step: the whole label goes to the shape's handler, which the
-        // next save writes, and is shown on the shape.
-        if (!record.label.empty()) {
-            if (wxShape* node = NthTopLevelShape(m_diagram, i)) {
-                const wxString label = LabelText(record.label);
-                if (auto* handler = dynamic_cast<MyEvtHandler*>(node->GetEventHandler())) {
-                    handler->m_label = label;
-                    handler->m_fileLabel = record.label;
-                }
-                node->AddText(label);
+        // Label step: the whole label goes to the handler of the object the
+        // record made, which the next save writes, and is shown on it.
+        if (!record.label.empty() && made) {
+            const wxString label = LabelText(record.label);
+            if (auto* handler = dynamic_cast<MyEvtHandler*>(made->GetEventHandler())) {
+                handler->m_label = label;
+                handler->m_fileLabel = record.label;
             }
+            made->AddText(label);
         }
     }
     loading.End();

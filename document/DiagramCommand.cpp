@@ -5,7 +5,9 @@
 #include <wx/dcmemory.h>
 
 #include "document/DiagramDocument.h"
+#include "document/LabelText.h"
 #include "document/MyEvtHandler.h"
+#include "document/ObjectLookup.h"
 #include "ogl/OGL.h"
 #include "platform/CanvasSurface.h"
 #include "ui/MyCanvas.h"
@@ -30,11 +32,6 @@ bool WithDrawingContext(DiagramDocument* doc, wxShape* shape, const std::functio
     canvas->PrepareDC(dc);
     draw(dc);
     return true;
-}
-
-bool IsLine(wxShape* shape)
-{
-    return shape->IsKindOf(CLASSINFO(wxLineShape));
 }
 
 // Position of the shape among the diagram's top-level shapes, or -1.
@@ -91,7 +88,7 @@ DiagramCommand::DiagramCommand(const wxString& name, int cmd, DiagramDocument* d
       m_doc(doc),
       m_cmd(cmd),
       m_shape(shape),
-      m_shapeLabel(label)
+      m_shapeLabel(OneLineLabel(label))
 {
 }
 

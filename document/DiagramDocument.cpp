@@ -266,6 +266,14 @@ bool DiagramDocument::OnCloseDocument()
 
 bool DiagramDocument::OnSaveModified()
 {
+    if (!OfferToSave())
+        return false;
+    Modify(false);
+    return true;
+}
+
+bool DiagramDocument::OfferToSave()
+{
     if (!IsModified())
         return true;
     const int answer = platform::ShowMessageBox(
@@ -274,11 +282,20 @@ bool DiagramDocument::OnSaveModified()
         wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE, GetDocumentWindow());
     switch (answer) {
     case wxNO:
-        Modify(false);
         return true;
     case wxYES:
         return Save();
     default:
         return false;
     }
+}
+
+void DiagramDocument::ForgetFile()
+{
+    wxDocManager* manager = GetDocumentManager();
+    const wxString name = manager ? manager->MakeNewDocumentName() : wxString("unnamed");
+    SetDocumentSaved(false);
+    SetTitle(name);
+    // The views are not told: the title keeps the program's name until an edit.
+    SetFilename(name, false);
 }

@@ -24,6 +24,12 @@ public:
     bool OnCloseDocument() override;
     // Asks whether to save a modified document, through the program's message box.
     bool OnSaveModified() override;
+    // The same offer before the diagram is replaced: true when the caller may
+    // go on (saved, or No); No leaves the document modified until it is replaced.
+    bool OfferToSave();
+    // After New: the document holds a new diagram and no file, so Save asks
+    // for a name, as for a new document.
+    void ForgetFile();
     // Asks for the file through the program's file dialog; a name without an
     // extension is saved with ".dia".
     bool SaveAs() override;

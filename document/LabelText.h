@@ -12,5 +12,10 @@ class MyEvtHandler;
 wxString LabelText(const std::string& bytes);
 
 // The bytes to write for the handler's label: those it was read from while
-// it still shows them, else the label as UTF-8.
+// it still shows them, else the label as UTF-8. A .dia label is one line:
+// no line feed is ever written inside it.
 std::string LabelBytes(const MyEvtHandler& handler);
+
+// A label as the user set it, on one line: each line break ("\r\n", "\n"
+// or "\r") becomes a space.
+wxString OneLineLabel(const wxString& label);

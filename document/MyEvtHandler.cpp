@@ -41,9 +41,9 @@ DiagramDocument* DocumentOf(MyCanvas* canvas)
 // the shape with the same id; null when there is none.
 wxShape* RebuiltTwin(wxDiagram& diagram, wxShape* clicked, int No)
 {
-    const bool line = clicked->IsKindOf(CLASSINFO(wxLineShape));
+    const bool line = IsLine(clicked);
     wxShape* node = NthTopLevelShape(diagram, No);
-    if (node && node->IsKindOf(CLASSINFO(wxLineShape)) == line &&
+    if (node && IsLine(node) == line &&
         (line || node->GetId() == clicked->GetId()))
         return node;
     return line ? nullptr : GetObjectID(diagram, static_cast<int>(clicked->GetId()));
@@ -183,7 +183,8 @@ void MyEvtHandler::DrawRubberBand(double x, double y)
 {
     wxShape* shape = GetShape();
     wxShapeCanvas* canvas = shape ? shape->GetCanvas() : nullptr;
-    if (!canvas)
+    // No line starts on a line: no band shows one.
+    if (!canvas || IsLine(shape))
         return;
     platform::CanvasDC dc(canvas);
     canvas->PrepareDC(dc);
@@ -201,7 +202,7 @@ void MyEvtHandler::OnBeginDragRight(double x, double y, int, int)
     DrawRubberBand(x, y);
     wxShape* shape = GetShape();
     wxShapeCanvas* canvas = shape ? shape->GetCanvas() : nullptr;
-    if (canvas && !canvas->HasCapture())
+    if (canvas && !IsLine(shape) && !canvas->HasCapture())
         canvas->CaptureMouse();
 }
 
@@ -234,7 +235,8 @@ void MyEvtHandler::LinkToNthShape(int n)
 
 void MyEvtHandler::JoinTo(wxShape* otherShape)
 {
-    if (!otherShape || otherShape->IsKindOf(CLASSINFO(wxLineShape)))
+    // A line joins two shapes: a .dia line record cannot name a line as its end.
+    if (!otherShape || IsLine(otherShape) || IsLine(GetShape()))
         return;
     DiagramDocument* doc = DocumentOf(MainCanvas());
     wxCommandProcessor* processor = doc ? doc->GetCommandProcessor() : nullptr;
@@ -253,6 +255,9 @@ void MyEvtHandler::OnEndSize(double, double)
 {
     wxShape* shape = GetShape();
     wxShapeCanvas* canvas = shape ? shape->GetCanvas() : nullptr;
+    // A resize moves the shape's centre, which Save writes.
+    if (DiagramDocument* doc = DocumentOf(MainCanvas()))
+        doc->Modify(true);
     if (canvas) {
         platform::CanvasDC dc(canvas);
         canvas->PrepareDC(dc);

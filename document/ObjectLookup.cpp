@@ -15,6 +15,11 @@ MyCanvas* MainCanvas()
 
 } // namespace
 
+bool IsLine(wxShape* shape)
+{
+    return shape && shape->IsKindOf(CLASSINFO(wxLineShape));
+}
+
 bool isShape(int type)
 {
     return type <= 9 || (type >= 41 && type <= 43);

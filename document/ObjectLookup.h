@@ -6,6 +6,9 @@
 class wxDiagram;
 class wxShape;
 
+// Whether the shape is a line (a wxLineShape).
+bool IsLine(wxShape* shape);
+
 // Record types that stand for shapes: up to 9 (0 and negatives included) and 41 to 43.
 bool isShape(int type);
 

@@ -152,7 +152,7 @@ void DiagramView::OnCut(wxCommandEvent&)
 void DiagramView::OnOpenIni(wxCommandEvent&)
 {
     DiagramDocument* doc = DiagramOf(GetDocument());
-    if (!doc)
+    if (!doc || !doc->OfferToSave())
         return;
     // The diagram shown is now another file's, not what the document's own
     // file holds: it is unsaved work.
@@ -200,8 +200,11 @@ void DiagramView::OnNew(wxCommandEvent&)
 {
     DiagramView* view = (m_canvas && m_canvas->m_view) ? m_canvas->m_view : this;
     wxDocument* doc = GetDocument();
-    view->OnClose(true);
+    const bool emptied = view->OnClose(true);
     view->OnCreate(doc, 0);
+    // The emptied document is a new one: Save must not write the old file.
+    if (DiagramDocument* diagramDoc = DiagramOf(doc); emptied && diagramDoc)
+        diagramDoc->ForgetFile();
     if (m_canvas) {
         m_canvas->m_actionPending = false;
         m_canvas->m_drawIntegral = false;

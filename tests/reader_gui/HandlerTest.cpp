@@ -45,7 +45,6 @@ protected:
                 n += Surface().GetPixel(x, y) == colour;
         return n;
     }
-    MyEvtHandler* HandlerOf(wxShape* shape) { return static_cast<MyEvtHandler*>(shape->GetEventHandler()); }
 
     wxShape* a = nullptr;
     wxShape* b = nullptr;

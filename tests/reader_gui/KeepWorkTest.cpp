@@ -30,11 +30,6 @@
 
 namespace {
 
-MyEvtHandler* HandlerOf(wxShape* shape)
-{
-    return static_cast<MyEvtHandler*>(shape->GetEventHandler());
-}
-
 // The records of a saved file with the ids of line records blanked out: a
 // re-created line takes a new id.
 std::vector<std::vector<std::string>> WithoutLineIds(const std::string& bytes)

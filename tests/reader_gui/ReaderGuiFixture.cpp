@@ -13,6 +13,7 @@
 #include "app/MyApp.h"
 #include "app/MyFrame.h"
 #include "document/DiagramDocument.h"
+#include "document/MyEvtHandler.h"
 #include "document/ObjectLookup.h"
 #include "document/ParallelLists.h"
 #include "ogl/OGL.h"
@@ -113,6 +114,11 @@ void ReaderGuiTest::RightDrag(double fromX, double fromY, double toX, double toY
         Mouse(wxEVT_MOTION, fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps,
               false, true);
     Mouse(wxEVT_RIGHT_UP, toX, toY);
+}
+
+MyEvtHandler* HandlerOf(wxShape* shape)
+{
+    return static_cast<MyEvtHandler*>(shape->GetEventHandler());
 }
 
 std::vector<std::string> BoxTexts(const MessageBoxRecorder& boxes)

@@ -11,6 +11,7 @@
 
 class DiagramDocument;
 class MyCanvas;
+class MyEvtHandler;
 class MyFrame;
 class wxCommandProcessor;
 class wxShape;
@@ -52,6 +53,9 @@ int RunInChild(const std::function<int()>& body);
 
 // The path of a file of the fixtures' dia folder.
 std::string DiaFixture(const std::string& name);
+
+// The handler the program put in front of the shape.
+MyEvtHandler* HandlerOf(wxShape* shape);
 
 // The box texts, in order.
 std::vector<std::string> BoxTexts(const MessageBoxRecorder& boxes);

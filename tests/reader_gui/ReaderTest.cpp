@@ -150,12 +150,12 @@ TEST_F(ReaderTest, UnknownTypeBox)
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "!isLine && !canvas->isShape(NoType)");
     EXPECT_EQ(boxes.Boxes()[0].caption, "UNKNOWN TYPE");
-    // Only the second record makes a shape. It is node 0, so no node 1 takes
-    // record 1's id, and no node 0 was there for record 0's label.
+    // Only the second record makes a shape: it takes that record's id, and
+    // the first record's label has no object to go to.
     const std::vector<wxShape*> shapes = Shapes();
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_EQ(shapes[0]->GetX(), 50);
-    EXPECT_NE(shapes[0]->GetId(), 4);
+    EXPECT_EQ(shapes[0]->GetId(), 4);
     EXPECT_EQ(TextOf(shapes[0]), "");
     EXPECT_EQ(vTypes, (std::vector<int>{1}));
 }
@@ -166,13 +166,17 @@ TEST_F(ReaderTest, LineRecordsWhoseEndsAreMissing)
     const std::string shapes = RecordBytes(RecordLines(0, 3, 1, 24, 100, 100)) +
                                RecordBytes(RecordLines(1, 4, 1, 24, 200, 100)) +
                                RecordBytes(RecordLines(2, 5, 10, 24, 3, 4, 1));
-    // A line only takes a record's id when a later record's id step finds it:
-    // record 1 makes shape 4 and the line, record 2 (type 0: the dispatcher
-    // has no tool 0, shows its default box and places nothing) gives node 2,
-    // the line, the id 5.
-    const std::string lineWithId = RecordBytes(RecordLines(0, 3, 1, 24, 100, 100)) +
-                                   RecordBytes(RecordLines(1, 4, 1, 24, 3, 4, 1)) +
-                                   RecordBytes(RecordLines(2, 5, 0, 24, 0, 0));
+    // Record 1 places a shape with the id `id` and a line from shape 3 to
+    // it. The line takes a new id, the same distance past `id` every time
+    // (ids are given after the highest read so far): a first load tells it.
+    auto lineAfter = [](long id) {
+        return RecordBytes(RecordLines(0, 3, 1, 24, 100, 100)) +
+               RecordBytes(RecordLines(1, id, 1, 24, 3, id, 1));
+    };
+    WriteFileBytes("doc.dia", lineAfter(1000));
+    doc->LoadObject(wxString("doc.dia"));
+    ASSERT_TRUE(Shapes().back()->IsKindOf(CLASSINFO(wxLineShape)));
+    const long lineId = 5000 + Shapes().back()->GetId() - 1000;
     struct Case {
         const char* what;
         std::string bytes;
@@ -182,15 +186,16 @@ TEST_F(ReaderTest, LineRecordsWhoseEndsAreMissing)
         {"no from-shape", shapes + RecordBytes(RecordLines(3, 6, 10, 24, 77.5, 4, 1)),
          {"3", "isLine reCreate & FrTo object is == NULL", "77.50000000000000"},
          {"wxShape* GetObjectID( int ID )", "DiagramDocument::LoadObject(wxInputStream& stream)", "6"}},
-        {"from-shape is a line", lineWithId + RecordBytes(RecordLines(3, 6, 10, 24, 5, 4, 1)),
-         {"default: PALETTE_LINE|UNKNOWN", "isLine reCreate & FrTo is wxLineShape ERROR"},
-         {"MyCanvas::OnLeftClick()", "DiagramDocument::LoadObject(wxInputStream& stream)"}},
+        {"from-shape is a line", lineAfter(5000) + RecordBytes(RecordLines(2, 6, 10, 24, lineId, 3, 1)),
+         {"isLine reCreate & FrTo is wxLineShape ERROR"},
+         {"DiagramDocument::LoadObject(wxInputStream& stream)"}},
         {"no to-shape", shapes + RecordBytes(RecordLines(3, 6, 10, 24, 3, 99, 1)),
          {"3", "isLine reCreate & FrTo otherShape is == NULL"},
          {"wxShape* GetObjectID( int ID )", "DiagramDocument::LoadObject(wxInputStream& stream)"}},
     };
     for (const Case& c : cases) {
-        WriteFileBytes("doc.dia", c.bytes + RecordBytes(RecordLines(4, 8, 1, 24, 300, 100)));
+        const int last = static_cast<int>(LinesOfRecords(c.bytes).size());
+        WriteFileBytes("doc.dia", c.bytes + RecordBytes(RecordLines(last, 8, 1, 24, 300, 100)));
         boxes.Clear();
         doc->LoadObject(wxString("doc.dia"));
         EXPECT_EQ(BoxTexts(boxes), c.texts) << c.what;
