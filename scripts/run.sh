@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Plotira and starts it in its own working
 # folder (PLOTIRA_HOME, by default ~/plotira): the program writes its trace log
-# there and reads its point files from there. On the first start the folder
-# gets the example diagram and point files; files already there are kept.
+# there and reads its point files from there. On the first start, when the
+# folder does not exist yet, it gets the example diagram and point files;
+# later starts leave it as it is.
 # With everything installed and built, it goes straight to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +27,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 home="${PLOTIRA_HOME:-$HOME/plotira}"
-mkdir -p "$home"
-cp -n "$source"/examples/*.dia "$home"/
+if [ ! -e "$home" ]; then
+  mkdir -p "$home"
+  cp "$source"/examples/*.dia "$home"/
+fi
 cd "$home"
 exec "$source/build/plotira" "$@"
