@@ -8,6 +8,10 @@
 
 #include "document/MyDiagram.h"
 
+namespace platform {
+class RegularFile;
+}
+
 class DiagramDocument : public wxDocument {
     wxDECLARE_DYNAMIC_CLASS(DiagramDocument);
 
@@ -17,7 +21,7 @@ public:
 
     // The .dia writer; a save cut short leaves the stream failed.
     std::ostream& SaveObject(std::ostream& stream) override;
-    // Copies the stream to a temporary file and reads that file; leaves the
+    // Copies the stream to a temporary copy and reads that; leaves the
     // stream failed when the copy cannot be made.
     std::istream& LoadObject(std::istream& stream) override;
     // Deletes every shape of the diagram and empties the shape-parallel lists.
@@ -28,9 +32,9 @@ public:
     // extension is saved with ".dia".
     bool SaveAs() override;
 
-    // Whether the file can be taken in whole, as opening it does (copied into
-    // a temporary file); says why not in the loader's box, leaving nothing behind.
-    static bool CanTakeIn(const wxString& file);
+    // Copies the opened file into a temporary copy that the next open of
+    // `file` reads; says why not in the loader's box, keeping nothing.
+    static bool TakeIn(const wxString& file, const platform::RegularFile& source);
 
     // Reload from a file: takes the shapes out of the diagram, then reads it.
     // A file that cannot be read is reported and changes nothing (false).
