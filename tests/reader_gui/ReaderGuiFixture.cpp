@@ -1,11 +1,5 @@
 #include "ReaderGuiFixture.h"
 
-#include <csignal>
-#include <cstdio>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <wx/cmdproc.h>
 #include <wx/docview.h>
 
@@ -38,6 +32,11 @@ void ReaderGuiTest::SetUp()
     code_color = 24;
     ClearTrace();
     boxes.Clear();
+}
+
+void ReaderGuiTest::TearDown()
+{
+    platform::SetDialogHandlers({});
 }
 
 std::vector<wxShape*> ReaderGuiTest::Shapes() const
@@ -86,6 +85,25 @@ bool ReaderGuiTest::OpenThroughManager(const std::string& file)
     return opened != nullptr;
 }
 
+void ReaderGuiTest::AnswerFileDialog(const std::string& answer)
+{
+    platform::DialogHandlers handlers;
+    handlers.fileName = [this, answer](const platform::FileRequest& request) {
+        requests.push_back(request);
+        return wxString(answer);
+    };
+    platform::SetDialogHandlers(handlers);
+}
+
+void ReaderGuiTest::Menu(int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+    doc = wxDynamicCast(wxGetApp().m_docManager->GetCurrentDocument(), DiagramDocument);
+    processor = doc ? doc->GetCommandProcessor() : nullptr;
+}
+
 void ReaderGuiTest::Mouse(wxEventType type, double x, double y, bool leftHeld, bool rightHeld,
                           bool shift, bool control)
 {
@@ -121,23 +139,6 @@ std::vector<std::string> BoxTexts(const MessageBoxRecorder& boxes)
     for (const auto& box : boxes.Boxes())
         texts.push_back(box.text.ToStdString());
     return texts;
-}
-
-int RunInChild(const std::function<int()>& body)
-{
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(body());
-    int status = 0;
-    for (int i = 0; i < 600; ++i) {
-        if (waitpid(child, &status, WNOHANG) == child)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-        usleep(50000);
-    }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return -1000;
 }
 
 std::string DiaFixture(const std::string& name)
