@@ -179,9 +179,9 @@ void MyFrame::OpenBacgr(wxCommandEvent&)
             wxImage image;
             image.LoadFile(stream, type);
         } else {
-            platform::ShowMessageBox(wxString::Format("The picture \"%s\" cannot be read: %s.", path,
-                                                      wxString(error)),
-                                     "ERROR MyFrame::OpenBacgr()");
+            platform::ShowMessageBox(
+                wxString::Format("The picture \"%s\" cannot be read: %s.", path, wxString(error)),
+                "ERROR MyFrame::OpenBacgr()");
         }
     }
     Refresh(true);

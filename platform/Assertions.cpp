@@ -14,7 +14,8 @@ void WriteToStandardError(const wxString& file, int line, const wxString& func,
 {
     std::fprintf(stderr, "%s(%d): assert \"%s\" failed in %s(): %s\n",
                  static_cast<const char*>(file.utf8_str()), line,
-                 static_cast<const char*>(cond.utf8_str()), static_cast<const char*>(func.utf8_str()),
+                 static_cast<const char*>(cond.utf8_str()),
+                 static_cast<const char*>(func.utf8_str()),
                  static_cast<const char*>(msg.utf8_str()));
 }
 

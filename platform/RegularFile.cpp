@@ -126,14 +126,17 @@ std::string NotRegularReason(unsigned mode)
                        : S_ISDIR(mode) ? "a folder"
                        : S_ISSOCK(mode) ? "a socket"
                                         : nullptr;
-    return kind ? std::string("it is ") + kind + ", not a regular file" : "it is not a regular file";
+    if (!kind)
+        return "it is not a regular file";
+    return std::string("it is ") + kind + ", not a regular file";
 }
 
 bool WriteAllAt(int fd, std::uint64_t offset, const char* data, std::size_t size)
 {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t written = pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
+        const ssize_t written =
+            pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
         if (written < 0) {
             if (errno == EINTR)
                 continue;

@@ -23,7 +23,6 @@ public:
     // when it is none.
     bool Adopt(int fd, std::string& error);
 
-    bool IsOpen() const { return m_fd >= 0; }
     int Descriptor() const { return m_fd; }
     // The size the file had when it was opened; reads stop there, so a file
     // that keeps growing is not followed.

@@ -48,7 +48,8 @@ bool TemporaryCopy::Make(std::string& error)
 bool TemporaryCopy::Append(const char* data, std::size_t size, std::string& error)
 {
     if (!m_copy.WriteAt(m_written, data, size)) {
-        error = std::string("it could not be copied to a temporary file (") + std::strerror(errno) + ")";
+        error = std::string("it could not be copied to a temporary file (") +
+                std::strerror(errno) + ")";
         m_copy.Close();
         return false;
     }
@@ -91,7 +92,8 @@ bool TemporaryCopy::CopyOf(std::istream& stream, std::string& error)
     if (!Make(error))
         return false;
     std::vector<char> chunk(chunkSize);
-    while (stream.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || stream.gcount() > 0) {
+    const auto size = static_cast<std::streamsize>(chunk.size());
+    while (stream.read(chunk.data(), size) || stream.gcount() > 0) {
         if (!Append(chunk.data(), static_cast<std::size_t>(stream.gcount()), error))
             return false;
     }

@@ -26,7 +26,8 @@ bool MakeSocketFile(const char* path)
     sockaddr_un address = {};
     address.sun_family = AF_UNIX;
     std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path);
-    const bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    const bool bound =
+        fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     close(fd);
     return bound;
 }
@@ -136,7 +137,8 @@ TEST(TemporaryCopy, AFileLargerThanTheFreeSpaceIsRefusedBeforeAnythingIsWritten)
             return 100;
         if (copy.CopyOf(source, error))
             return 1;
-        return error.find("than the free space of the temporary folder") != std::string::npos ? 0 : 2;
+        const bool said = error.find("than the free space of the temporary folder") != std::string::npos;
+        return said ? 0 : 2;
     });
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(IsEmptyFolder("temporary"));

@@ -30,7 +30,8 @@ int OpenCopies()
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         std::error_code error;
         const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-        copies += target.find("/diag") != std::string::npos && target.find("(deleted)") != std::string::npos;
+        copies += target.find("/diag") != std::string::npos &&
+                  target.find("(deleted)") != std::string::npos;
     }
     return copies;
 }
