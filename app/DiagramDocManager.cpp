@@ -1,6 +1,6 @@
 #include "app/DiagramDocManager.h"
 
-#include <fstream>
+#include <string>
 #include <vector>
 
 #include <wx/app.h>
@@ -8,8 +8,10 @@
 #include <wx/filefn.h>
 
 #include "document/DiagramDocument.h"
+#include "document/PreparedCopy.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -47,14 +49,24 @@ wxDocument* DiagramDocManager::CreateDocument(const wxString& path, long flags)
         if (!SelectDocumentPath(&templates[0], static_cast<int>(templates.size()), file, flags))
             return nullptr;
     }
-    if (!std::ifstream(file.fn_str(), std::ios::binary)) {
-        platform::ShowMessageBox(
-            wxString::Format("The file \"%s\" cannot be read; the diagram is left as it was.", file),
-            "wxDocManager::CreateDocument()");
+    // Opened without waiting and refused unless it is a regular file; copied
+    // once, for the document that reads it.
+    platform::RegularFile source;
+    std::string error;
+    if (!source.Open(std::string(file.fn_str()), error)) {
+        platform::ShowMessageBox(wxString::Format("The file \"%s\" cannot be read: %s. The diagram "
+                                                  "is left as it was.",
+                                                  file, wxString(error)),
+                                 "wxDocManager::CreateDocument()");
         return nullptr;
     }
-    if (!DiagramDocument::CanTakeIn(file))
+    // However the open ends, no copy stays behind.
+    struct DropAtEnd {
+        ~DropAtEnd() { DropPreparedCopy(); }
+    } dropAtEnd;
+    if (!DiagramDocument::TakeIn(file, source))
         return nullptr;
+    source.Close();
     // The framework only activates a document already open from this file,
     // which may have been emptied by New or changed since: it is closed
     // (after the save offer) so that the file is read again.

@@ -9,6 +9,7 @@
 #include "document/DiagramCommand.h"
 #include "document/DiagramDocument.h"
 #include "ogl/OGL.h"
+#include "platform/Assertions.h"
 #include "platform/Exit.h"
 #include "platform/FileSizeLimit.h"
 #include "platform/MessageBox.h"
@@ -20,6 +21,7 @@ MyApp::MyApp()
     : m_frame(nullptr),
       m_docManager(nullptr)
 {
+    platform::ReportAssertionsOnStandardError();
     platform::FailWritesPastFileSizeLimit();
     ClearTrace();
 }

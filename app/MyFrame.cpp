@@ -5,12 +5,14 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/wfstream.h>
 
 #include "ogl/OGL.h"
 #include "platform/Dialogs.h"
 #include "platform/Exit.h"
 #include "platform/MessageBox.h"
 #include "platform/PaintEvent.h"
+#include "platform/RegularFile.h"
 #include "platform/Relaunch.h"
 #include "platform/StatusBar.h"
 #include "ui/CheckMarkFigure.h"
@@ -158,14 +160,29 @@ void MyFrame::OpenBacgr(wxCommandEvent&)
     wxFileName::SplitPath(path, nullptr, nullptr, &extension);
     wxInitAllImageHandlers();
 
-    wxImage image;
+    wxBitmapType type = wxBITMAP_TYPE_INVALID;
     if (extension == "bmp" || extension == "BMP")
-        image.LoadFile(path, wxBITMAP_TYPE_BMP);
+        type = wxBITMAP_TYPE_BMP;
     else if (extension == "jpg" || extension == "JPG")
-        image.LoadFile(path, wxBITMAP_TYPE_JPEG);
+        type = wxBITMAP_TYPE_JPEG;
     else if (extension == "gif" || extension == "GIF")
-        image.LoadFile(path, wxBITMAP_TYPE_GIF);
+        type = wxBITMAP_TYPE_GIF;
     else
         platform::ShowMessageBox(path, "ERROR File Extension MyFrame::OpenBacgr()");
+    if (type != wxBITMAP_TYPE_INVALID) {
+        // Opened without waiting and read only when it is a regular file; a
+        // picture that fails to load is told by the library's error log.
+        platform::RegularFile picture;
+        std::string error;
+        if (picture.Open(std::string(path.fn_str()), error)) {
+            wxFileInputStream stream(picture.Release());
+            wxImage image;
+            image.LoadFile(stream, type);
+        } else {
+            platform::ShowMessageBox(
+                wxString::Format("The picture \"%s\" cannot be read: %s.", path, wxString(error)),
+                "ERROR MyFrame::OpenBacgr()");
+        }
+    }
     Refresh(true);
 }

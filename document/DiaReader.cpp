@@ -2,7 +2,6 @@
 // record the way the user made it, and the record look-ups by id and number.
 #include "document/DiagramDocument.h"
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "document/ParallelLists.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBox.h"
+#include "platform/RegularFile.h"
 #include "ui/CanvasDispatchers.h"
 #include "ui/MyCanvas.h"
 #include "util/BoxReport.h"
@@ -96,12 +96,6 @@ wxShape* AddedSince(wxDiagram& diagram, int count)
     return diagram.GetCount() > count ? NthTopLevelShape(diagram, diagram.GetCount() - 1) : nullptr;
 }
 
-bool CanRead(const std::string& file)
-{
-    std::ifstream in(platform::NativePath(file), std::ios::binary);
-    return static_cast<bool>(in);
-}
-
 } // namespace
 
 // While the record reader replays a file: the commands it submits draw off
@@ -134,18 +128,22 @@ private:
     wxMenu* m_editMenu;
 };
 
-bool DiagramDocument::LoadObject(const wxString& strFile)
+bool DiagramDocument::LoadObject(const wxString& strFile, bool offerToSave)
 {
     AppendTrace("DiagramDocument::LoadObject(wxString& strFile) \n");
-    const std::string file(strFile.fn_str());
-    // A file that cannot be read leaves the diagram as it is.
-    if (!CanRead(file)) {
-        platform::ShowMessageBox(wxString::Format("The file \"%s\" cannot be read; the diagram is "
-                                                  "left as it was.",
-                                                  strFile),
+    // A file that cannot be read (or is no regular file) leaves the diagram
+    // as it is; the reader reads the file opened here.
+    platform::RegularFile source;
+    std::string error;
+    if (!source.Open(platform::NativePath(std::string(strFile.fn_str())), error)) {
+        platform::ShowMessageBox(wxString::Format("The file \"%s\" cannot be read: %s. The "
+                                                  "diagram is left as it was.",
+                                                  strFile, wxString(error)),
                                  "DiagramDocument::LoadObject(wxString& strFile)");
         return false;
     }
+    if (offerToSave && !OfferToSave())
+        return false;
     // The history's commands point at the shapes about to be replaced.
     if (wxCommandProcessor* processor = GetCommandProcessor())
         processor->ClearCommands();
@@ -163,7 +161,7 @@ bool DiagramDocument::LoadObject(const wxString& strFile)
     vLineShape.clear();
     vTypes.clear();
     vColors.clear();
-    LoadObject(file);
+    LoadObject(source.Name());
     // Queued only now: a box of the reader runs the event loop.
     if (!m_replacedShapes.empty())
         CallAfter(&DiagramDocument::FreeReplacedShapes);

@@ -1,22 +1,22 @@
 #include "document/DiagramDocument.h"
 
-#include <fstream>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
 #include <wx/app.h>
 #include <wx/cmdproc.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
-#include <wx/log.h>
 
 #include "document/DocumentText.h"
 #include "document/LabelText.h"
 #include "document/MyEvtHandler.h"
 #include "document/ParallelLists.h"
+#include "document/PreparedCopy.h"
 #include "platform/MessageBox.h"
+#include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
+#include "platform/TemporaryCopy.h"
 #include "util/Trace.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DiagramDocument, wxDocument);
@@ -83,42 +83,16 @@ void ShowLoadFailure(const wxString& reason)
                              wxOK | wxICON_ERROR | wxCENTRE);
 }
 
-// Copies the whole stream into a new temporary file and returns its name.
-// When that fails, the box says so, no file is left and the name is empty.
-wxString CopyToTemporaryFile(std::istream& stream)
+// A temporary copy of the opened file; null, after the loader's box, when
+// none can be made.
+std::unique_ptr<platform::TemporaryCopy> CopyOf(const platform::RegularFile& source)
 {
-    wxString tempName;
-    {
-        wxLogNull quiet; // the failure is reported below
-        tempName = wxFileName::CreateTempFileName("diag");
-    }
-    if (tempName.empty()) {
-        ShowLoadFailure("no temporary file can be made");
-        return tempName;
-    }
-    bool copied = false;
-    {
-        std::ofstream copy(tempName.fn_str(), std::ios::binary | std::ios::trunc);
-        if (copy && stream.rdbuf()) {
-            // An empty stream copies nothing, which sets the copy's failbit.
-            if (stream.peek() == std::char_traits<char>::eof())
-                copied = !stream.bad();
-            else
-                copied = static_cast<bool>(copy << stream.rdbuf());
-            // A write that failed part way (a full disk, a file-size limit)
-            // leaves some of the stream unread.
-            copied = copied && stream.peek() == std::char_traits<char>::eof();
-        }
-        copy.close();
-        copied = copied && !copy.fail();
-    }
-    stream.clear(stream.rdstate() & ~std::ios::eofbit & ~std::ios::failbit);
-    if (!copied) {
-        wxRemoveFile(tempName);
-        ShowLoadFailure("it could not be copied to a temporary file");
-        return wxString();
-    }
-    return tempName;
+    auto copy = std::make_unique<platform::TemporaryCopy>();
+    std::string error;
+    if (copy->CopyOf(source, error))
+        return copy;
+    ShowLoadFailure(error);
+    return nullptr;
 }
 
 } // namespace
@@ -184,35 +158,46 @@ std::ostream& DiagramDocument::SaveObject(std::ostream& stream)
 std::istream& DiagramDocument::LoadObject(std::istream& stream)
 {
     AppendTrace("DiagramDocument::LoadObject(wxInputStream& stream) \n");
-    const wxString tempName = CopyToTemporaryFile(stream);
-    if (tempName.empty()) {
+    platform::TemporaryCopy copy;
+    std::string error;
+    const bool copied = copy.CopyOf(stream, error);
+    stream.clear(stream.rdstate() & ~std::ios::eofbit & ~std::ios::failbit);
+    if (!copied) {
+        ShowLoadFailure(error);
         stream.setstate(std::ios::failbit);
         return stream;
     }
-    LoadObject(std::string(tempName.fn_str()));
-    wxRemoveFile(tempName);
+    LoadObject(copy.Name());
     return stream;
 }
 
-bool DiagramDocument::CanTakeIn(const wxString& file)
+bool DiagramDocument::TakeIn(const wxString& file, const platform::RegularFile& source)
 {
-    std::ifstream store(file.fn_str(), std::ios::binary);
-    const wxString tempName = CopyToTemporaryFile(store);
-    if (tempName.empty())
+    std::unique_ptr<platform::TemporaryCopy> copy = CopyOf(source);
+    if (!copy)
         return false;
-    wxRemoveFile(tempName);
+    KeepPreparedCopy(file, std::move(copy));
     return true;
 }
 
 bool DiagramDocument::DoOpenDocument(const wxString& file)
 {
-    std::ifstream store(file.fn_str(), std::ios::binary);
-    if (!store) {
-        ShowLoadFailure(wxString::Format("\"%s\" cannot be opened", file));
-        return false;
+    // File > Open made the copy before it closed the open document.
+    std::unique_ptr<platform::TemporaryCopy> copy = TakePreparedCopy(file);
+    if (!copy) {
+        platform::RegularFile source;
+        std::string error;
+        if (!source.Open(std::string(file.fn_str()), error)) {
+            ShowLoadFailure(wxString::Format("\"%s\" cannot be opened: %s", file, wxString(error)));
+            return false;
+        }
+        copy = CopyOf(source);
+        if (!copy)
+            return false;
     }
-    LoadObject(static_cast<std::istream&>(store));
-    return !store.fail();
+    AppendTrace("DiagramDocument::LoadObject(wxInputStream& stream) \n");
+    LoadObject(copy->Name());
+    return true;
 }
 
 bool DiagramDocument::DoSaveDocument(const wxString& file)

@@ -8,6 +8,10 @@
 
 #include "document/MyDiagram.h"
 
+namespace platform {
+class RegularFile;
+}
+
 class DiagramDocument : public wxDocument {
     wxDECLARE_DYNAMIC_CLASS(DiagramDocument);
 
@@ -17,16 +21,13 @@ public:
 
     // The .dia writer; a save cut short leaves the stream failed.
     std::ostream& SaveObject(std::ostream& stream) override;
-    // Copies the stream to a temporary file and reads that file; leaves the
+    // Copies the stream to a temporary copy and reads that; leaves the
     // stream failed when the copy cannot be made.
     std::istream& LoadObject(std::istream& stream) override;
     // Deletes every shape of the diagram and empties the shape-parallel lists.
     bool OnCloseDocument() override;
     // Asks whether to save a modified document, through the program's message box.
     bool OnSaveModified() override;
-    // The same offer before the diagram is replaced: true when the caller may
-    // go on (saved, or No); No leaves the document modified until it is replaced.
-    bool OfferToSave();
     // After New: the document holds a new diagram and no file, so Save asks
     // for a name, as for a new document.
     void ForgetFile();
@@ -34,13 +35,15 @@ public:
     // extension is saved with ".dia".
     bool SaveAs() override;
 
-    // Whether the file can be taken in whole, as opening it does (copied into
-    // a temporary file); says why not in the loader's box, leaving nothing behind.
-    static bool CanTakeIn(const wxString& file);
+    // Copies the opened file into a temporary copy that the next open of
+    // `file` reads; says why not in the loader's box, keeping nothing.
+    static bool TakeIn(const wxString& file, const platform::RegularFile& source);
 
     // Reload from a file: takes the shapes out of the diagram, then reads it.
     // A file that cannot be read is reported and changes nothing (false).
-    virtual bool LoadObject(const wxString& strFile);
+    // With `offerToSave`, unsaved work is offered to be saved once the file
+    // is found readable; Cancel changes nothing either (false).
+    virtual bool LoadObject(const wxString& strFile, bool offerToSave = false);
     // The record reader; always true. Starts a fresh, saved history.
     virtual bool LoadObject(const std::string& strFile);
 
@@ -63,6 +66,9 @@ protected:
     bool DoOpenDocument(const wxString& file) override;
 
 private:
+    // The save offer before the diagram is replaced: true when the caller may
+    // go on (saved, or No); No leaves the document modified until it is replaced.
+    bool OfferToSave();
     // After a load: no history, nothing unsaved.
     void MarkLoaded();
 

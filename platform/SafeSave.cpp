@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/RegularFile.h"
+
 namespace platform {
 
 namespace {
@@ -42,30 +44,17 @@ bool TakeOwnerAndMode(int fd, const std::string& target)
     return fchmod(fd, 0666 & ~mask) == 0;
 }
 
-bool WriteAll(int fd, const std::string& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (written == 0) {
-            errno = EIO;
-            return false;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 } // namespace
 
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& error)
 {
     const std::string target = TargetOf(path);
+    // A FIFO, a device or a folder is never replaced by a file.
+    struct stat info;
+    if (stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        error = NotRegularReason(info.st_mode);
+        return false;
+    }
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -81,7 +70,7 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, std:
     const char* step = nullptr;
     if (!TakeOwnerAndMode(fd, target))
         step = "setting its owner and permissions";
-    else if (!WriteAll(fd, bytes))
+    else if (!WriteAllAt(fd, 0, bytes.data(), bytes.size()))
         step = "writing";
     else if (fsync(fd) != 0)
         step = "flushing it to disk";

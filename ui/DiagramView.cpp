@@ -152,11 +152,12 @@ void DiagramView::OnCut(wxCommandEvent&)
 void DiagramView::OnOpenIni(wxCommandEvent&)
 {
     DiagramDocument* doc = DiagramOf(GetDocument());
-    if (!doc || !doc->OfferToSave())
+    if (!doc)
         return;
-    // The diagram shown is now another file's, not what the document's own
-    // file holds: it is unsaved work.
-    if (doc->LoadObject(wxString(platform::NativePath("C:\\SYSTEM\\ogl\\Path_3.dia"))))
+    // Unsaved work is offered to be saved before it is replaced. The diagram
+    // shown is then another file's, not what the document's own file holds:
+    // it is unsaved work.
+    if (doc->LoadObject(wxString(platform::NativePath("C:\\SYSTEM\\ogl\\Path_3.dia")), true))
         doc->Modify(true);
     // The loader replaced the diagram's shapes: show what it holds now.
     OnUpdate(this, nullptr);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <locale>
+#include <sstream>
+
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -26,9 +28,12 @@ bool ReadTruncated(std::istream& in, int& value)
     return true;
 }
 
-std::ifstream OpenPointFile(const std::string& file)
+std::istringstream OpenPointFile(const std::string& file)
 {
-    std::ifstream in(file);
+    std::string bytes;
+    if (!platform::ReadRegularFile(file, bytes))
+        bytes.clear();
+    std::istringstream in(bytes);
     in.imbue(std::locale::classic());
     return in;
 }
@@ -37,7 +42,7 @@ std::ifstream OpenPointFile(const std::string& file)
 
 void ReadTruncatedPoints(const std::string& file, std::vector<IntPoint>& points)
 {
-    std::ifstream in = OpenPointFile(file);
+    std::istringstream in = OpenPointFile(file);
     int x = 0, y = 0;
     while (ReadTruncated(in, x) && ReadTruncated(in, y))
         points.push_back(IntPoint{x, y});
@@ -45,7 +50,7 @@ void ReadTruncatedPoints(const std::string& file, std::vector<IntPoint>& points)
 
 void ReadScaledIntPoints(const std::string& file, std::vector<IntPoint>& points)
 {
-    std::ifstream in = OpenPointFile(file);
+    std::istringstream in = OpenPointFile(file);
     int a = 0, b = 0;
     while (in >> a && in >> b) {
         const std::int64_t x = 10 * std::int64_t{a} - 420;

@@ -2,8 +2,8 @@
 // The canvas tools' point files: numbers separated by white space, taken two
 // at a time as (x, y). Reading stops at the end of the file, at the first text
 // that is not a number of the file's kind, or at a number whose point would
-// not fit an int; an unpaired last number is dropped. A missing file gives no
-// points.
+// not fit an int; an unpaired last number is dropped. A file that is missing
+// or is no regular file (a FIFO, a device, a folder) gives no points.
 #include <string>
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "util/RecordBytes.h"
 
-#include <cstdio>
 #include <limits>
 
 #include "platform/FileNames.h"
+#include "platform/RegularFile.h"
 
 namespace recordbytes {
 
@@ -18,22 +18,7 @@ bool IsBlank(char c)
 
 bool ReadFile(const std::string& file, std::string& bytes)
 {
-    std::FILE* in = std::fopen(platform::NativePath(file).c_str(), "rb");
-    if (in == nullptr)
-        return false;
-    bytes.clear();
-    if (std::fseek(in, 0, SEEK_END) == 0) {
-        const long size = std::ftell(in);
-        if (size > 0)
-            bytes.reserve(static_cast<std::size_t>(size));
-        std::rewind(in);
-    }
-    char chunk[65536];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0)
-        bytes.append(chunk, got);
-    std::fclose(in);
-    return true;
+    return platform::ReadRegularFile(platform::NativePath(file), bytes);
 }
 
 std::string TextOf(const std::string& bytes, std::size_t from, std::size_t to)

@@ -6,7 +6,8 @@
 
 namespace recordbytes {
 
-// The whole file; false when it cannot be opened.
+// The whole file; false when it cannot be opened or is no regular file
+// (a FIFO, a device, a folder).
 bool ReadFile(const std::string& file, std::string& bytes);
 
 // bytes[from, to) as read in text mode: every "\r\n" becomes "\n".

@@ -1,10 +1,10 @@
 #include "util/RecordFile.h"
 
-#include <cstdio>
 #include <fstream>
 #include <memory>
 
 #include "platform/FileNames.h"
+#include "platform/RegularFile.h"
 #include "util/NumberText.h"
 #include "util/RecordBytes.h"
 #include "util/RecordFileScan.h"
@@ -54,8 +54,10 @@ bool PatchRecordCode(const std::string& file, int N, const std::string& code)
     const std::size_t width = code.size() < 2 ? code.size() : 2;
     if (width == 0)
         return false;
-    std::string bytes;
-    if (!ReadFile(file, bytes))
+    // Read and patched through one descriptor.
+    platform::RegularFile target;
+    std::string error, bytes;
+    if (!target.Open(platform::NativePath(file), error, true) || !target.ReadAll(bytes))
         return false;
     RecordFileScan::Forget(file);
 
@@ -73,12 +75,8 @@ bool PatchRecordCode(const std::string& file, int N, const std::string& code)
         if (record == N && lineInRecord == 4) {
             if (length < width)
                 return false;
-            std::FILE* out = std::fopen(platform::NativePath(file).c_str(), "r+b");
-            if (out == nullptr)
-                return false;
-            const bool written = std::fseek(out, static_cast<long>(pos), SEEK_SET) == 0 &&
-                                 std::fwrite(code.data(), 1, width, out) == width;
-            return std::fclose(out) == 0 && written;
+            const bool written = target.WriteAt(pos, code.data(), width);
+            return target.Close() && written;
         }
         if (length > maxPatchLine)
             return false;

@@ -12,7 +12,7 @@ std::string GetInstruction(const std::string& file, int N);
 
 // Overwrites the first two characters of the colour code line (line 4) of
 // record N (counted by blank lines) in place. Writes nothing when the file
-// does not hold that line whole. True when the characters were written.
+// does not hold that line whole or is no regular file. True when the characters were written.
 bool PatchRecordCode(const std::string& file, int N, const std::string& code);
 
 // Writes the file anew: value, then the text after its first line.

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <wx/brush.h>
 #include <wx/cmdproc.h>
 
@@ -354,6 +356,18 @@ TEST_F(DispatcherTest, ExtrapolationFitsTheScaledPointsAndTracesTheCoefficients)
     // Samples from x = -5 to 12: the sample x = 4 lands on (400 + 4, 300 - 2).
     EXPECT_EQ(Pixel(404, 298), *wxRED);
     EXPECT_EQ(canvas->GetBackgroundColour(), *wxWHITE);
+}
+
+// A FIFO in place of the point file: the tool reads no points instead of
+// waiting for a writer.
+TEST_F(DispatcherTest, ExtrapolationReadsNoPointsFromAFifo)
+{
+    ASSERT_EQ(mkfifo("UI_Points.dia", 0644), 0);
+    {
+        HangGuard guard;
+        Run(PALETTE_RUN);
+    }
+    EXPECT_EQ(Trace(), DispatcherTrace(PALETTE_RUN) + curveSetUp + "0\n");
 }
 
 TEST_F(DispatcherTest, ZoomInThenOutRestoresTheScales)

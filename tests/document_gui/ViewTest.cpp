@@ -277,14 +277,13 @@ TEST_F(ViewTest, OpenIniReadsTheFixedPath)
     DiagramDocument* doc = Doc();
     Add(CLASSINFO(wxRectangleShape), 100, 100);
     MessageBoxRecorder boxes;
-    boxes.Answer(wxNO); // the save offer for the added shape
     Menu(DRAFTON_OPEN_INI);
-    // No such file here: the user is told and the diagram stays as it was,
-    // unsaved.
+    // No such file here: the user is told (and asked nothing) and the
+    // diagram stays as it was, unsaved.
     EXPECT_EQ(doc->m_diagram.GetCount(), 1);
     EXPECT_TRUE(doc->IsModified());
-    ASSERT_EQ(boxes.Boxes().size(), 2u);
-    EXPECT_NE(boxes.Boxes()[1].text.Find("SYSTEM/ogl/Path_3.dia"), wxNOT_FOUND);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_NE(boxes.Boxes()[0].text.Find("SYSTEM/ogl/Path_3.dia"), wxNOT_FOUND);
     EXPECT_NE(ReadFileBytes("fout.txt").find("DiagramDocument::LoadObject(wxString& strFile) \n"),
               std::string::npos);
 }

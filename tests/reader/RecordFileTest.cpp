@@ -1,5 +1,7 @@
 #include <string>
 
+#include <sys/stat.h>
+
 #include "DiaText.h"
 #include "TestSupport.h"
 #include "util/RecordFile.h"
@@ -199,6 +201,16 @@ TEST(PatchRecordCode, WritesNothingWhenTheLineIsNotThereWhole)
     }
     PatchRecordCode("missing.dia", 0, "21");
     EXPECT_FALSE(FileExists("missing.dia"));
+}
+
+// Read and written only when it is a regular file; a FIFO is not waited on.
+TEST(PatchRecordCode, WritesNoFifoOrFolder)
+{
+    ASSERT_EQ(mkfifo("pipe.dia", 0644), 0);
+    ASSERT_EQ(mkdir("folder.dia", 0755), 0);
+    for (const char* name : {"pipe.dia", "folder.dia"}) {
+        EXPECT_EQ(RunInChild([&] { return PatchRecordCode(name, 0, "21") ? 1 : 0; }), 0) << name;
+    }
 }
 
 TEST(PatchRecordCode, KeepsLinesOfUpTo259Characters)

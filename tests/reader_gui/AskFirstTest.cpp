@@ -9,12 +9,15 @@
 #include <wx/filedlg.h>
 
 #include "../reader/DiaText.h"
-#include "MenuFixture.h"
+#include "ReaderGuiFixture.h"
+#include "app/MyFrame.h"
+#include "document/DiagramDocument.h"
 #include "ogl/OGL.h"
+#include "ui/PaletteIds.h"
 
 namespace {
 
-using AskFirstTest = MenuTest;
+using AskFirstTest = ReaderGuiTest;
 
 const std::string fixedFile = RecordBytes(RecordLines(0, 2, PALETTE_RECTANGLE, 24, 200, 250));
 

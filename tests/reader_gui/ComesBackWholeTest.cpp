@@ -7,16 +7,20 @@
 #include <wx/cmdproc.h>
 
 #include "../reader/DiaText.h"
-#include "MenuFixture.h"
+#include "ReaderGuiFixture.h"
+#include "app/MyFrame.h"
 #include "document/DiagramCommand.h"
+#include "document/DiagramDocument.h"
+#include "document/MyEvtHandler.h"
 #include "document/ParallelLists.h"
 #include "ogl/OGL.h"
 #include "platform/CanvasSurface.h"
 #include "ui/MyCanvas.h"
+#include "ui/PaletteIds.h"
 
 namespace {
 
-using ComesBackWholeTest = MenuTest;
+using ComesBackWholeTest = ReaderGuiTest;
 
 // The labels of the diagram's shapes, in list order.
 std::vector<wxString> Labels(const std::vector<wxShape*>& shapes)

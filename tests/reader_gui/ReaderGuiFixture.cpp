@@ -1,10 +1,8 @@
 #include "ReaderGuiFixture.h"
 
-#include <csignal>
-#include <cstdio>
+#include <optional>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <wx/cmdproc.h>
 #include <wx/docview.h>
@@ -17,8 +15,10 @@
 #include "document/ObjectLookup.h"
 #include "document/ParallelLists.h"
 #include "ogl/OGL.h"
+#include "platform/FileNames.h"
 #include "ui/CanvasDispatchers.h"
 #include "ui/MyCanvas.h"
+#include "ui/PaletteIds.h"
 #include "util/Trace.h"
 
 void ReaderGuiTest::SetUp()
@@ -39,6 +39,12 @@ void ReaderGuiTest::SetUp()
     code_color = 24;
     ClearTrace();
     boxes.Clear();
+}
+
+void ReaderGuiTest::TearDown()
+{
+    platform::SetDialogHandlers({});
+    platform::SetDriveRoot("");
 }
 
 std::vector<wxShape*> ReaderGuiTest::Shapes() const
@@ -87,6 +93,46 @@ bool ReaderGuiTest::OpenThroughManager(const std::string& file)
     return opened != nullptr;
 }
 
+void ReaderGuiTest::AnswerFileDialog(const std::string& answer)
+{
+    dialogs.fileName = [this, answer](const platform::FileRequest& request) {
+        requests.push_back(request);
+        return wxString(answer);
+    };
+    platform::SetDialogHandlers(dialogs);
+}
+
+void ReaderGuiTest::AnswerTextPrompt(const wxString& answer)
+{
+    dialogs.text = [answer](const platform::TextRequest&) { return std::optional<wxString>(answer); };
+    platform::SetDialogHandlers(dialogs);
+}
+
+void ReaderGuiTest::PlaceFixedFile(const std::string& bytes)
+{
+    ASSERT_EQ(mkdir("SYSTEM", 0755), 0);
+    ASSERT_EQ(mkdir("SYSTEM/ogl", 0755), 0);
+    WriteFileBytes("SYSTEM/ogl/Path_3.dia", bytes);
+    platform::SetDriveRoot(".");
+}
+
+void ReaderGuiTest::Draw()
+{
+    wxShape* a = Place(PALETTE_RECTANGLE, 100, 100, 1);
+    Place(PALETTE_ELLIPSE, 300, 100, 2);
+    ASSERT_NE(a, nullptr);
+    HandlerOf(a)->LinkToNthShape(1);
+}
+
+void ReaderGuiTest::Menu(int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+    doc = wxDynamicCast(wxGetApp().m_docManager->GetCurrentDocument(), DiagramDocument);
+    processor = doc ? doc->GetCommandProcessor() : nullptr;
+}
+
 void ReaderGuiTest::Mouse(wxEventType type, double x, double y, bool leftHeld, bool rightHeld,
                           bool shift, bool control)
 {
@@ -127,23 +173,6 @@ std::vector<std::string> BoxTexts(const MessageBoxRecorder& boxes)
     for (const auto& box : boxes.Boxes())
         texts.push_back(box.text.ToStdString());
     return texts;
-}
-
-int RunInChild(const std::function<int()>& body)
-{
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(body());
-    int status = 0;
-    for (int i = 0; i < 600; ++i) {
-        if (waitpid(child, &status, WNOHANG) == child)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-        usleep(50000);
-    }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return -1000;
 }
 
 std::string DiaFixture(const std::string& name)

@@ -1,13 +1,13 @@
 #pragma once
 // The whole program started headless, with its current document, and the
 // helpers the reader and shape-handler tests share.
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <wx/event.h>
 
 #include "TestSupport.h"
+#include "platform/Dialogs.h"
 
 class DiagramDocument;
 class MyCanvas;
@@ -19,6 +19,7 @@ class wxShape;
 class ReaderGuiTest : public testing::Test {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // The diagram's top-level shapes, in list order.
     std::vector<wxShape*> Shapes() const;
@@ -32,6 +33,19 @@ protected:
     // and makes the new document (if any) the one the test works on.
     bool OpenThroughManager(const std::string& file);
 
+    // The file dialog answers with `answer` (empty: cancelled) and keeps the request.
+    void AnswerFileDialog(const std::string& answer);
+    // The text prompt answers with `answer` (as typed or pasted).
+    void AnswerTextPrompt(const wxString& answer);
+    // Makes `bytes` the fixed file that "Open&Ini..." reads, in a folder of
+    // the test that stands for its drive.
+    void PlaceFixedFile(const std::string& bytes);
+    // Two shapes (ids 1 and 2) joined by a line.
+    void Draw();
+    // A menu command sent to the frame, as the user chooses it; the document
+    // (if any) the manager has then is the one the test works on.
+    void Menu(int id);
+
     // A mouse event at logical (x, y), straight into the shape library's handling.
     void Mouse(wxEventType type, double x, double y, bool leftHeld = false, bool rightHeld = false,
                bool shift = false, bool control = false);
@@ -41,15 +55,13 @@ protected:
     std::string Trace() const { return ReadFileBytes("fout.txt"); }
 
     MessageBoxRecorder boxes;
+    std::vector<platform::FileRequest> requests;
+    platform::DialogHandlers dialogs;
     MyFrame* frame = nullptr;
     MyCanvas* canvas = nullptr;
     DiagramDocument* doc = nullptr;
     wxCommandProcessor* processor = nullptr;
 };
-
-// Runs body in a forked child and returns its exit code; -signal when a
-// signal ended it, -1000 when it did not end in time.
-int RunInChild(const std::function<int()>& body);
 
 // The path of a file of the fixtures' dia folder.
 std::string DiaFixture(const std::string& name);

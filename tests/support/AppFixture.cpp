@@ -6,6 +6,8 @@
 #include "app/MyApp.h"
 #include "app/MyFrame.h"
 
+wxAssertHandler_t programAssertHandler = nullptr;
+
 MyFrame* StartPlotira()
 {
     wxGetApp().OnInit();

@@ -1,6 +1,12 @@
 #pragma once
 // Starts the whole program headless, as its start-up does.
+#include <wx/debug.h>
+
 class MyFrame;
+
+// The assertion handler in force once the application object was made: the
+// program's own. The tests run with one of their own that fails the test.
+extern wxAssertHandler_t programAssertHandler;
 
 // Runs the application object's start-up (frame, menus, canvas, palette,
 // first document) and returns the main frame.

@@ -103,7 +103,7 @@ int main(int argc, char** argv)
         return 1;
     }
     wxLog::SetActiveTarget(new wxLogStderr);
-    wxSetAssertHandler(FailOnAssert);
+    programAssertHandler = wxSetAssertHandler(FailOnAssert);
     UnexpectedDialogHook hook;
     hook.Register();
 

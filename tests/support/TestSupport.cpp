@@ -1,9 +1,13 @@
 #include "TestSupport.h"
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <wx/defs.h>
@@ -63,6 +67,39 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
 bool FileExists(const std::string& path)
 {
     return access(path.c_str(), F_OK) == 0;
+}
+
+bool IsEmptyFolder(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_empty(path, error) && !error;
+}
+
+int RunInChild(const std::function<int()>& body)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    for (int i = 0; i < 600; ++i) {
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        usleep(50000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return -1000;
+}
+
+HangGuard::HangGuard()
+{
+    alarm(30);
+}
+
+HangGuard::~HangGuard()
+{
+    alarm(0);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers of the test programs.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,24 @@ public:
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+
+// True when the folder exists and holds nothing.
+bool IsEmptyFolder(const std::string& path);
+
+// Runs body in a forked child and returns its exit code; -signal when a
+// signal ended it, -1000 when it did not end within 30 seconds.
+int RunInChild(const std::function<int()>& body);
+
+// While alive, a test that hangs ends its process after 30 seconds
+// (SIGALRM) and so fails instead of hanging the run: for code that draws,
+// which a forked child may not run (it shares the display connection).
+class HangGuard {
+public:
+    HangGuard();
+    ~HangGuard();
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+};
 
 // Makes a new temporary directory and makes it the working directory;
 // returns its path, or empty on failure.
