@@ -15,6 +15,7 @@
 #include "document/ParallelLists.h"
 #include "platform/CanvasSurface.h"
 #include "platform/Dialogs.h"
+#include "platform/FileNames.h"
 #include "ui/DiagramView.h"
 #include "ui/MyCanvas.h"
 
@@ -277,9 +278,11 @@ TEST_F(ViewTest, OpenIniReadsTheFixedPath)
     DiagramDocument* doc = Doc();
     Add(CLASSINFO(wxRectangleShape), 100, 100);
     MessageBoxRecorder boxes;
+    platform::SetDriveRoot("."); // the test's folder, where there is no such file
     Menu(DRAFTON_OPEN_INI);
-    // No such file here: the user is told (and asked nothing) and the
-    // diagram stays as it was, unsaved.
+    platform::SetDriveRoot("");
+    // No such file: the user is told (and asked nothing) and the diagram
+    // stays as it was, unsaved.
     EXPECT_EQ(doc->m_diagram.GetCount(), 1);
     EXPECT_TRUE(doc->IsModified());
     ASSERT_EQ(boxes.Boxes().size(), 1u);

@@ -14,7 +14,6 @@
 #include "ReaderGuiFixture.h"
 #include "app/MyFrame.h"
 #include "document/DiagramDocument.h"
-#include "platform/FileNames.h"
 #include "ui/PaletteIds.h"
 
 namespace {
@@ -94,12 +93,10 @@ TEST_F(NotRegularFileTest, OpenIniOfAFifoKeepsTheDiagram)
     ASSERT_EQ(mkdir("SYSTEM", 0755), 0);
     ASSERT_EQ(mkdir("SYSTEM/ogl", 0755), 0);
     ASSERT_EQ(mkfifo("SYSTEM/ogl/Path_3.dia", 0644), 0);
-    platform::SetDriveRoot(".");
     const int result = RunInChild([&] {
         Menu(DRAFTON_OPEN_INI);
         return Refused("Path_3.dia", fifo, "DiagramDocument::LoadObject(wxString& strFile)");
     });
-    platform::SetDriveRoot("");
     EXPECT_EQ(result, 1 | 2);
 }
 

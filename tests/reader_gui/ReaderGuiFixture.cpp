@@ -32,6 +32,8 @@ void ReaderGuiTest::SetUp()
     processor = doc->GetCommandProcessor();
     ASSERT_NE(processor, nullptr);
     canvas->Scroll(0, 0);
+    // The fixed paths lead into the test's own folder, whatever the machine holds.
+    platform::SetDriveRoot(".");
     // Process-wide state outlives a restart; tests that share a process start clean.
     vTypes.clear();
     vColors.clear();
@@ -113,7 +115,6 @@ void ReaderGuiTest::PlaceFixedFile(const std::string& bytes)
     ASSERT_EQ(mkdir("SYSTEM", 0755), 0);
     ASSERT_EQ(mkdir("SYSTEM/ogl", 0755), 0);
     WriteFileBytes("SYSTEM/ogl/Path_3.dia", bytes);
-    platform::SetDriveRoot(".");
 }
 
 void ReaderGuiTest::Draw()

@@ -37,8 +37,8 @@ protected:
     void AnswerFileDialog(const std::string& answer);
     // The text prompt answers with `answer` (as typed or pasted).
     void AnswerTextPrompt(const wxString& answer);
-    // Makes `bytes` the fixed file that "Open&Ini..." reads, in a folder of
-    // the test that stands for its drive.
+    // Makes `bytes` the fixed file that "Open&Ini..." reads, in the test's
+    // folder, which stands for its drive.
     void PlaceFixedFile(const std::string& bytes);
     // Two shapes (ids 1 and 2) joined by a line.
     void Draw();
