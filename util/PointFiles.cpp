@@ -3,10 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <locale>
-#include <sstream>
 
-#include "platform/RegularFile.h"
+#include "platform/RegularFileStream.h"
 
 namespace {
 
@@ -28,21 +26,11 @@ bool ReadTruncated(std::istream& in, int& value)
     return true;
 }
 
-std::istringstream OpenPointFile(const std::string& file)
-{
-    std::string bytes;
-    if (!platform::ReadRegularFile(file, bytes))
-        bytes.clear();
-    std::istringstream in(bytes);
-    in.imbue(std::locale::classic());
-    return in;
-}
-
 } // namespace
 
 void ReadTruncatedPoints(const std::string& file, std::vector<IntPoint>& points)
 {
-    std::istringstream in = OpenPointFile(file);
+    platform::RegularFileStream in(file);
     int x = 0, y = 0;
     while (ReadTruncated(in, x) && ReadTruncated(in, y))
         points.push_back(IntPoint{x, y});
@@ -50,7 +38,7 @@ void ReadTruncatedPoints(const std::string& file, std::vector<IntPoint>& points)
 
 void ReadScaledIntPoints(const std::string& file, std::vector<IntPoint>& points)
 {
-    std::istringstream in = OpenPointFile(file);
+    platform::RegularFileStream in(file);
     int a = 0, b = 0;
     while (in >> a && in >> b) {
         const std::int64_t x = 10 * std::int64_t{a} - 420;
