@@ -8,9 +8,9 @@
 #include <wx/filefn.h>
 
 #include "document/DiagramDocument.h"
+#include "document/FileToRead.h"
 #include "document/PreparedCopy.h"
 #include "platform/Dialogs.h"
-#include "platform/MessageBox.h"
 #include "platform/RegularFile.h"
 
 namespace {
@@ -49,31 +49,38 @@ wxDocument* DiagramDocManager::CreateDocument(const wxString& path, long flags)
         if (!SelectDocumentPath(&templates[0], static_cast<int>(templates.size()), file, flags))
             return nullptr;
     }
-    // Opened without waiting and refused unless it is a regular file; copied
-    // once, for the document that reads it.
+    // Opened without waiting and refused unless it is a regular file, and
+    // copied once for the document that reads it, before anything is asked.
+    const std::string native(file.fn_str());
+    const char* const caption = "wxDocManager::CreateDocument()";
     platform::RegularFile source;
-    std::string error;
-    if (!source.Open(std::string(file.fn_str()), error)) {
-        platform::ShowMessageBox(wxString::Format("The file \"%s\" cannot be read: %s. The diagram "
-                                                  "is left as it was.",
-                                                  file, wxString(error)),
-                                 "wxDocManager::CreateDocument()");
-        return nullptr;
-    }
     // However the open ends, no copy stays behind.
     struct DropAtEnd {
         ~DropAtEnd() { DropPreparedCopy(); }
     } dropAtEnd;
-    if (!DiagramDocument::TakeIn(file, source))
+    if (!OpenFileToRead(source, native, file, caption) || !DiagramDocument::TakeIn(file, source))
         return nullptr;
-    source.Close();
-    // The framework only activates a document already open from this file,
-    // which may have been emptied by New or changed since: it is closed
-    // (after the save offer) so that the file is read again.
-    if (wxDocument* open = FindDocumentByPath(file)) {
+    // The open document (there is one at most) is offered to be saved and
+    // closed here, also when it came from this file: the framework would
+    // only show it again, though New may have emptied it or it has changed.
+    if (!GetDocuments().IsEmpty()) {
+        // The one template makes only diagrams.
+        auto* open = wxStaticCast(GetDocuments().GetFirst()->GetData(), DiagramDocument);
+        const DiagramDocument::SaveOffer offer = open->OfferToSave();
+        if (offer == DiagramDocument::SaveOffer::Cancelled)
+            return nullptr;
+        // The offer's save may have written the very file to open (its own
+        // file, a link to it): what it wrote is what opens.
+        if (offer == DiagramDocument::SaveOffer::Saved && !source.IsStillAt(native) &&
+            (!OpenFileToRead(source, native, file, caption) ||
+             !DiagramDocument::TakeIn(file, source)))
+            return nullptr;
+        // Answered: closing asks no more.
+        open->Modify(false);
         if (!CloseDocument(open))
             return nullptr;
     }
+    source.Close();
     return wxDocManager::CreateDocument(file, flags);
 }
 

@@ -11,6 +11,7 @@
 #include "app/MyFrame.h"
 #include "document/DiagramCommand.h"
 #include "document/DocumentText.h"
+#include "document/FileToRead.h"
 #include "document/LabelText.h"
 #include "document/MyEvtHandler.h"
 #include "document/ObjectLookup.h"
@@ -133,17 +134,21 @@ bool DiagramDocument::LoadObject(const wxString& strFile, bool offerToSave)
     AppendTrace("DiagramDocument::LoadObject(wxString& strFile) \n");
     // A file that cannot be read (or is no regular file) leaves the diagram
     // as it is; the reader reads the file opened here.
+    const std::string path = platform::NativePath(std::string(strFile.fn_str()));
+    const char* const caption = "DiagramDocument::LoadObject(wxString& strFile)";
     platform::RegularFile source;
-    std::string error;
-    if (!source.Open(platform::NativePath(std::string(strFile.fn_str())), error)) {
-        platform::ShowMessageBox(wxString::Format("The file \"%s\" cannot be read: %s. The "
-                                                  "diagram is left as it was.",
-                                                  strFile, wxString(error)),
-                                 "DiagramDocument::LoadObject(wxString& strFile)");
+    if (!OpenFileToRead(source, path, strFile, caption))
         return false;
+    if (offerToSave) {
+        const SaveOffer offer = OfferToSave();
+        if (offer == SaveOffer::Cancelled)
+            return false;
+        // The offer's save may have written the very file to load: what it
+        // wrote is read.
+        if (offer == SaveOffer::Saved && !source.IsStillAt(path) &&
+            !OpenFileToRead(source, path, strFile, caption))
+            return false;
     }
-    if (offerToSave && !OfferToSave())
-        return false;
     // The history's commands point at the shapes about to be replaced.
     if (wxCommandProcessor* processor = GetCommandProcessor())
         processor->ClearCommands();

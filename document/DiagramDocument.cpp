@@ -251,27 +251,27 @@ bool DiagramDocument::OnCloseDocument()
 
 bool DiagramDocument::OnSaveModified()
 {
-    if (!OfferToSave())
+    if (OfferToSave() == SaveOffer::Cancelled)
         return false;
     Modify(false);
     return true;
 }
 
-bool DiagramDocument::OfferToSave()
+DiagramDocument::SaveOffer DiagramDocument::OfferToSave()
 {
     if (!IsModified())
-        return true;
+        return SaveOffer::NothingSaved;
     const int answer = platform::ShowMessageBox(
         wxString::Format("Do you want to save changes to %s?", GetUserReadableName()),
         wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(),
         wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE, GetDocumentWindow());
     switch (answer) {
     case wxNO:
-        return true;
+        return SaveOffer::NothingSaved;
     case wxYES:
-        return Save();
+        return Save() ? SaveOffer::Saved : SaveOffer::Cancelled;
     default:
-        return false;
+        return SaveOffer::Cancelled;
     }
 }
 

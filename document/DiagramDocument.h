@@ -28,6 +28,14 @@ public:
     bool OnCloseDocument() override;
     // Asks whether to save a modified document, through the program's message box.
     bool OnSaveModified() override;
+    // What the save offer made before the diagram is replaced came to.
+    enum class SaveOffer {
+        Saved,        // Yes: the document was saved
+        NothingSaved, // No, or nothing unsaved: the caller goes on
+        Cancelled     // Cancel, or a save that failed: the caller stops
+    };
+    // The save offer; No leaves the document modified until it is replaced.
+    SaveOffer OfferToSave();
     // After New: the document holds a new diagram and no file, so Save asks
     // for a name, as for a new document.
     void ForgetFile();
@@ -66,9 +74,6 @@ protected:
     bool DoOpenDocument(const wxString& file) override;
 
 private:
-    // The save offer before the diagram is replaced: true when the caller may
-    // go on (saved, or No); No leaves the document modified until it is replaced.
-    bool OfferToSave();
     // After a load: no history, nothing unsaved.
     void MarkLoaded();
 

@@ -23,12 +23,6 @@
 
 namespace {
 
-MyCanvas* MainCanvas()
-{
-    MyFrame* frame = GetMainFrame();
-    return frame ? frame->m_canvas : nullptr;
-}
-
 DiagramDocument* DocumentOf(MyCanvas* canvas)
 {
     if (!canvas || !canvas->m_view)

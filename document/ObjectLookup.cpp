@@ -5,15 +5,11 @@
 #include "ogl/OGL.h"
 #include "ui/MyCanvas.h"
 
-namespace {
-
 MyCanvas* MainCanvas()
 {
     MyFrame* frame = GetMainFrame();
     return frame ? frame->m_canvas : nullptr;
 }
-
-} // namespace
 
 bool IsLine(wxShape* shape)
 {

@@ -3,8 +3,12 @@
 // way a click of the canvas's tool dispatcher does.
 #include "util/Truncate.h"
 
+class MyCanvas;
 class wxDiagram;
 class wxShape;
+
+// The main frame's canvas; null while there is none.
+MyCanvas* MainCanvas();
 
 // Whether the shape is a line (a wxLineShape).
 bool IsLine(wxShape* shape);

@@ -57,7 +57,34 @@ bool RegularFile::TakeIfRegular(int fd, std::string& error)
     }
     m_fd = fd;
     m_size = static_cast<std::uint64_t>(info.st_size);
+    m_identity = IdentityOf(info);
     return true;
+}
+
+RegularFile::Identity RegularFile::IdentityOf(const struct stat& info)
+{
+    auto nanoseconds = [](const timespec& time) {
+        return static_cast<long long>(time.tv_sec) * 1000000000LL + time.tv_nsec;
+    };
+    Identity identity;
+    identity.device = static_cast<std::uint64_t>(info.st_dev);
+    identity.inode = static_cast<std::uint64_t>(info.st_ino);
+    identity.size = static_cast<std::uint64_t>(info.st_size);
+    identity.modified = nanoseconds(info.st_mtim);
+    identity.changed = nanoseconds(info.st_ctim);
+    return identity;
+}
+
+bool RegularFile::Identity::operator==(const Identity& other) const
+{
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified == other.modified && changed == other.changed;
+}
+
+bool RegularFile::IsStillAt(const std::string& path) const
+{
+    struct stat now;
+    return m_fd >= 0 && stat(path.c_str(), &now) == 0 && IdentityOf(now) == m_identity;
 }
 
 std::string RegularFile::Name() const

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+struct stat;
+
 namespace platform {
 
 class RegularFile {
@@ -31,6 +33,11 @@ public:
     // name is now (or when it has none any more).
     std::string Name() const;
 
+    // True when `path` still leads to this file and the file is as it was
+    // when it was opened (same size, times of change): nothing replaced or
+    // wrote it since.
+    bool IsStillAt(const std::string& path) const;
+
     // Reads at most `size` bytes at `offset`, not past Size(): the count read
     // (0 at the end), or -1 when the read fails.
     long long ReadAt(std::uint64_t offset, char* into, std::size_t size) const;
@@ -47,8 +54,17 @@ public:
 private:
     bool TakeIfRegular(int fd, std::string& error);
 
+    // What the file was when it was opened.
+    struct Identity {
+        std::uint64_t device = 0, inode = 0, size = 0;
+        long long modified = 0, changed = 0; // nanoseconds
+        bool operator==(const Identity& other) const;
+    };
+    static Identity IdentityOf(const struct stat& info);
+
     int m_fd = -1;
     std::uint64_t m_size = 0;
+    Identity m_identity;
 };
 
 // The whole of a regular file; false when it cannot be opened or is none.
