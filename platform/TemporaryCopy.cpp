@@ -25,6 +25,12 @@ bool TemporaryCopy::Make(std::string& error)
 {
     m_copy.Close();
     m_written = 0;
+    // Without a name from the start where the file system allows it.
+    const int unnamed = open(wxFileName::GetTempDir().fn_str(),
+                             O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
+    if (unnamed >= 0)
+        return m_copy.Adopt(unnamed, error);
+    // Else named for as long as it takes to remove the name.
     wxFile file;
     wxString name;
     {

@@ -1,8 +1,9 @@
 #pragma once
 // A copy of a file's bytes in the framework's temporary folder (TMPDIR) that
-// no name leads to: its name is removed as soon as it is made, so that the
-// copy goes with its descriptor, however the process ends. It is read by
-// the name Name() gives.
+// no name leads to, so that the copy goes with its descriptor, however the
+// process ends: it is made without a name where the file system allows it,
+// else its name ("diag" and six characters) is removed as soon as it is
+// made. It is read by the name Name() gives.
 #include <iosfwd>
 #include <string>
 

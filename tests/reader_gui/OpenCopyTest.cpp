@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <wx/docview.h>
@@ -100,4 +102,28 @@ TEST_F(OpenCopyTest, AnOpenKilledHalfWayLeavesNothingInTheTemporaryFolder)
         testing::KilledBySignal(SIGKILL), "");
     unsetenv("PLOTIRA_KILLED_OPEN");
     EXPECT_TRUE(IsEmptyFolder(temporary));
+}
+
+// Where the temporary folder's file system makes files without a name, the
+// copy never has one: no name appears in the folder while the file opens.
+TEST_F(OpenCopyTest, TheCopyNeverHasAName)
+{
+    const std::string temporary = std::filesystem::current_path().string() + "/temporary";
+    std::filesystem::create_directory(temporary);
+    const int probe = open(temporary.c_str(), O_TMPFILE | O_RDWR | O_EXCL, 0600);
+    if (probe < 0)
+        GTEST_SKIP() << "the temporary folder's file system makes no unnamed files";
+    close(probe);
+    setenv("TMPDIR", temporary.c_str(), 1);
+    WriteFileBytes("chosen.dia", Shape(0, 1, 100));
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, temporary.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    AnswerFileDialog("chosen.dia");
+    Menu(wxID_OPEN);
+    unsetenv("TMPDIR");
+    EXPECT_EQ(Shapes().size(), 1u);
+    char events[4096];
+    EXPECT_EQ(read(watch, events, sizeof events), -1) << "a name appeared in the temporary folder";
+    close(watch);
 }
