@@ -46,6 +46,10 @@ void FormatDouble(char* buffer, std::size_t size, double value)
     *end = '\0';
     if (size == 0)
         return;
+    // Too long for the buffer (a magnitude near 1e243 or more): the shortest
+    // text that reads back as the same double ("1e+300") instead.
+    if (static_cast<std::size_t>(end - text) > size - 1)
+        *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0';
     std::size_t length = std::min(std::strlen(text), size - 1);
     std::memcpy(buffer, text, length);
     buffer[length] = '\0';

@@ -140,3 +140,32 @@ TEST_F(ComesBackWholeTest, LabelsStayWithTheirShapesWhateverTheIds)
     EXPECT_EQ(labels, (std::vector<std::string>{"B", "C", "D", "E", "F"}));
     EXPECT_EQ(ids, (std::vector<std::string>{"10", "30", "10", "0", "-1"}));
 }
+
+// Coordinates too large for the fixed number text (a hand-written or damaged
+// file) are saved so that they read back as the same values: the second save
+// writes the bytes of the first.
+TEST_F(ComesBackWholeTest, HugeCoordinatesReadBackAsTheSameValues)
+{
+    std::vector<std::string> huge = RecordLines(0, 1, PALETTE_RECTANGLE, 24, 100, 100);
+    huge[4] = "1e300";
+    huge[5] = "-1.2345678901234567e250";
+    WriteFileBytes("huge.dia", RecordBytes(huge) + RecordBytes(RecordLines(1, 2, PALETTE_ELLIPSE, 24, 300, 100)));
+    std::vector<std::string> saved;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        AnswerFileDialog(round == 0 ? "huge.dia" : "again.dia");
+        Menu(wxID_OPEN);
+        ASSERT_EQ(Shapes().size(), 2u);
+        EXPECT_EQ(Shapes()[0]->GetX(), 1e300);
+        EXPECT_EQ(Shapes()[0]->GetY(), -1.2345678901234567e250);
+        AnswerFileDialog("again.dia");
+        Menu(wxID_SAVEAS);
+        saved.push_back(ReadFileBytes("again.dia"));
+    }
+    EXPECT_EQ(saved[0], saved[1]);
+    const auto records = LinesOfRecords(saved[0]);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(std::stod(records[0][4]), 1e300) << records[0][4];
+    EXPECT_EQ(std::stod(records[0][5]), -1.2345678901234567e250) << records[0][5];
+    EXPECT_EQ(records[1][4], "300.00000000000000");
+}

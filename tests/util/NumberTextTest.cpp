@@ -1,6 +1,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "TestSupport.h"
@@ -57,12 +58,23 @@ TEST(NumberText, ReturnedTextOutlivesLaterCalls)
     EXPECT_EQ(second, "3.00000000000000");
 }
 
-TEST(NumberText, HugeDoubleIsCutToTheBuffer)
+// A double whose fixed text does not fit the 260-character buffer is written
+// so that it reads back as the same value; one that fits keeps "%.14Lf".
+TEST(NumberText, HugeDoubleReadsBackAsTheSameValue)
 {
-    char buffer[fmtBufferSize];
-    FormatDouble(buffer, sizeof buffer, std::numeric_limits<double>::max());
-    EXPECT_EQ(std::string(buffer).size(), fmtBufferSize - 1);
-    EXPECT_EQ(buffer[0], '1');
+    const double values[] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+                             1e300, -1e300, 1.2345678901234567e258, 1e243, -1e243, 9.99e242};
+    for (double value : values) {
+        char buffer[fmtBufferSize];
+        FormatDouble(buffer, sizeof buffer, value);
+        EXPECT_EQ(std::strtod(buffer, nullptr), value) << buffer;
+        char fixed[400];
+        const int length = std::snprintf(fixed, sizeof fixed, "%.14Lf", static_cast<long double>(value));
+        if (length < static_cast<int>(fmtBufferSize))
+            EXPECT_STREQ(buffer, fixed);
+        else
+            EXPECT_LT(std::strlen(buffer), 30u) << buffer;
+    }
 }
 
 // A locale with a decimal comma must not change the text (files and traces).
