@@ -2,6 +2,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/menu.h>
@@ -171,13 +172,15 @@ void MyFrame::OpenBacgr(wxCommandEvent&)
         platform::ShowMessageBox(path, "ERROR File Extension MyFrame::OpenBacgr()");
     if (type != wxBITMAP_TYPE_INVALID) {
         // Opened without waiting and read only when it is a regular file; a
-        // picture that fails to load is told by the library's error log.
+        // picture that fails to load is told by the library's error log,
+        // with the reason and the file.
         platform::RegularFile picture;
         std::string error;
         if (picture.Open(std::string(path.fn_str()), error)) {
             wxFileInputStream stream(picture.Release());
             wxImage image;
-            image.LoadFile(stream, type);
+            if (!image.LoadFile(stream, type))
+                wxLogError("Failed to load image from file \"%s\".", path);
         } else {
             platform::ShowMessageBox(
                 wxString::Format("The picture \"%s\" cannot be read: %s.", path, wxString(error)),

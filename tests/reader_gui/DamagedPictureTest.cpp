@@ -30,6 +30,19 @@ protected:
     }
 };
 
+// Keeps the errors the library logs.
+class ErrorTexts : public wxLog {
+public:
+    std::vector<wxString> errors;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
+    {
+        if (level == wxLOG_Error)
+            errors.push_back(text);
+    }
+};
+
 void PutLittleEndian(std::string& bytes, std::size_t at, std::uint32_t value, int size)
 {
     for (int i = 0; i < size; ++i)
@@ -76,4 +89,22 @@ TEST_F(DamagedPictureTest, AssertionGoesToStandardErrorAndTheProgramGoesOn)
                (doc == before && Shapes() == shapes && doc->IsModified() ? 8 : 0);
     });
     EXPECT_EQ(result, 1 | 2 | 4 | 8);
+}
+
+// A picture that fails to load is named in the library's error log, beside
+// the library's reason.
+TEST_F(DamagedPictureTest, ThePictureThatFailsToLoadIsNamed)
+{
+    for (const std::string name : {"garbage.jpg", "garbage.bmp", "garbage.gif"}) {
+        SCOPED_TRACE(name);
+        WriteFileBytes(name, "no picture at all\n");
+        AnswerFileDialog(name);
+        ErrorTexts log;
+        wxLog* previous = wxLog::SetActiveTarget(&log);
+        Menu(DRAFTON_OPEN_BACKGROUND);
+        wxLog::SetActiveTarget(previous);
+        ASSERT_GE(log.errors.size(), 2u);
+        EXPECT_EQ(log.errors.back(), "Failed to load image from file \"" + name + "\".");
+        EXPECT_TRUE(boxes.Boxes().empty());
+    }
 }
