@@ -18,6 +18,7 @@
 #include "numerics/SolverWorkspace.h"
 #include "ogl/OGL.h"
 #include "platform/CanvasSurface.h"
+#include "platform/PaintEvent.h"
 #include "plot/DrawingLayer.h"
 #include "plot/RouteStorage.h"
 #include "plot/TriMap.h"
@@ -38,6 +39,9 @@ protected:
     {
         PlotiraTest::SetUp();
         SetFrameOuterSize(frame, 800, 600);
+        // The curves are centred on the size the canvas's paint stores; the
+        // paint the resize brings may come late on a busy machine.
+        canvas->OnPaint(*platform::MakePaintEvent(0));
         doc = wxDynamicCast(canvas->m_view->GetDocument(), DiagramDocument);
         ASSERT_NE(doc, nullptr);
         processor = doc->GetCommandProcessor();
