@@ -5,10 +5,12 @@
 # folder does not exist yet, it gets the example diagram and point files;
 # later starts leave it as it is.
 # With everything installed and built, it goes straight to the program.
+# What installing and building print goes to standard error, so that
+# standard output carries only the program's own (the record finder's trace).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$(pwd)
-scripts/install-deps.sh
+scripts/install-deps.sh >&2
 # Built again only when a source, a CMakeLists.txt or a source folder (its
 # time changes when a file is added or removed) is newer than the last build
 # made here; the stamp takes the time at which that build began.
@@ -18,7 +20,7 @@ if [ ! -x build/plotira ] || [ ! -e "$stamp" ] ||
    [ -n "$(find "${sources[@]}" -newer "$stamp" -print -quit)" ]; then
   mkdir -p build
   touch "$stamp.new"
-  scripts/build.sh --target plotira
+  scripts/build.sh --target plotira >&2
   mv "$stamp.new" "$stamp"
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
