@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include <fcntl.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -110,10 +109,8 @@ TEST_F(OpenCopyTest, TheCopyNeverHasAName)
 {
     const std::string temporary = std::filesystem::current_path().string() + "/temporary";
     std::filesystem::create_directory(temporary);
-    const int probe = open(temporary.c_str(), O_TMPFILE | O_RDWR | O_EXCL, 0600);
-    if (probe < 0)
+    if (!MakesUnnamedFiles(temporary))
         GTEST_SKIP() << "the temporary folder's file system makes no unnamed files";
-    close(probe);
     setenv("TMPDIR", temporary.c_str(), 1);
     WriteFileBytes("chosen.dia", Shape(0, 1, 100));
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);

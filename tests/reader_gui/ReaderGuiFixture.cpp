@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <wx/cmdproc.h>
 #include <wx/docview.h>
@@ -179,4 +181,13 @@ std::vector<std::string> BoxTexts(const MessageBoxRecorder& boxes)
 std::string DiaFixture(const std::string& name)
 {
     return std::string(PLOTIRA_FIXTURES) + "/dia/" + name;
+}
+
+bool MakesUnnamedFiles(const std::string& folder)
+{
+    const int probe = open(folder.c_str(), O_TMPFILE | O_RDWR | O_EXCL, 0600);
+    if (probe < 0)
+        return false;
+    close(probe);
+    return true;
 }

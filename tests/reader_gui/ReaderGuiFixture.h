@@ -69,5 +69,8 @@ std::string DiaFixture(const std::string& name);
 // The handler the program put in front of the shape.
 MyEvtHandler* HandlerOf(wxShape* shape);
 
+// Whether the folder's file system makes files without a name (O_TMPFILE).
+bool MakesUnnamedFiles(const std::string& folder);
+
 // The box texts, in order.
 std::vector<std::string> BoxTexts(const MessageBoxRecorder& boxes);

@@ -71,6 +71,9 @@ TEST_F(SafeSaveTest, AKilledSaveLeavesNothingBesideTheDocument)
     if (!std::getenv("PLOTIRA_KILLED_SAVE"))
         setenv("PLOTIRA_KILLED_SAVE", std::filesystem::current_path().c_str(), 1);
     const std::string folder = std::getenv("PLOTIRA_KILLED_SAVE");
+    // Elsewhere the new file is named from the start, until the next save.
+    if (!MakesUnnamedFiles(folder))
+        GTEST_SKIP() << "the folder's file system makes no unnamed files";
     const std::string file = folder + "/own.dia";
     const std::string before = Records(200);
     WriteFileBytes(file, before);
